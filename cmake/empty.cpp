@@ -1,0 +1,1 @@
+// Keeps an OBJECT library non-empty before any source joins it.
