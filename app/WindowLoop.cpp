@@ -43,8 +43,13 @@ bool handleEvent(engine::Game& game, const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
-      if (e.tfinger.fingerId != 0 && e.type != SDL_FINGERMOTION) {
-        // Only the first touch is the finger; others are ignored.
+      // The first touch is the finger; further touches while it is down are ignored.
+      static SDL_FingerID finger = -1;
+      if (e.type == SDL_FINGERDOWN) {
+        if (finger != -1) break;
+        finger = e.tfinger.fingerId;
+      } else if (e.tfinger.fingerId != finger) {
+        break;
       }
       int w = 0, h = 0;
       SDL_Window* win = SDL_GetWindowFromID(e.tfinger.windowID);
@@ -52,12 +57,14 @@ bool handleEvent(engine::Game& game, const SDL_Event& e) {
       int wx = int(e.tfinger.x * float(w)), wy = int(e.tfinger.y * float(h));
       gfx.windowToView(wx, wy, vx, vy);
       in.setRawPosition(float(wx), float(wy));
-      if (e.type == SDL_FINGERDOWN)
+      if (e.type == SDL_FINGERDOWN) {
         in.pointerDown(vx, vy);
-      else if (e.type == SDL_FINGERUP)
+      } else if (e.type == SDL_FINGERUP) {
         in.pointerUp(vx, vy);
-      else
+        finger = -1;
+      } else {
         in.pointerMove(vx, vy);
+      }
       break;
     }
     case SDL_KEYDOWN: {

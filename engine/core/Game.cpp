@@ -27,12 +27,19 @@ constexpr physics::Vec2 kGravity{0.0f, 0.25f};
 void audioLog(std::string_view line) {
   if (currentLog) currentLog->line(line);
 }
+
+std::function<void(Game&)>& defaultAutoplayer() {
+  static std::function<void(Game&)> fn;
+  return fn;
+}
 }  // namespace
+
+void Game::setDefaultAutoplayer(std::function<void(Game&)> fn) { defaultAutoplayer() = std::move(fn); }
 
 Game& game() { return *current; }
 bool hasGame() { return current != nullptr; }
 
-Game::Game(GameConfig config) : config_(std::move(config)) {
+Game::Game(GameConfig config) : config_(std::move(config)), autoplayer_(defaultAutoplayer()) {
   current = this;
   log_ = std::make_unique<services::DebugLog>(config_.logPath);
   currentLog = log_.get();
@@ -52,8 +59,10 @@ Game::~Game() {
   images_.reset();
   audio_.reset();
   renderer_.reset();
-  if (current == this) current = nullptr;
-  currentLog = nullptr;
+  if (current == this) {
+    current = nullptr;
+    currentLog = nullptr;
+  }
 }
 
 bool Game::init(std::string& error) {
@@ -180,7 +189,8 @@ void Game::runPhysics() {
     o.angle = world_->angle(o.body_);
   }
   // Touching pairs from the world plus injected ones, each pair once, older first.
-  std::vector<std::pair<InstanceId, InstanceId>> pairs(world_->touching().begin(), world_->touching().end());
+  auto& pairs = contactPairs_;
+  pairs.assign(world_->touching().begin(), world_->touching().end());
   for (auto& inj : injected_) {
     if (inj.frames-- <= 0) continue;
     pairs.emplace_back(std::min(inj.a, inj.b), std::max(inj.a, inj.b));
@@ -266,8 +276,8 @@ void Game::runDraw() {
     gfx::SpriteId bg = spriteId(rm.backgrounds[i].sprite);
     if (bg != gfx::kNoSprite) r.drawBackground(bg, backgroundFrames_[i], 0, 0);
   }
-  std::vector<Object*> order;
-  order.reserve(instances_.size());
+  auto& order = drawOrder_;
+  order.clear();
   for (auto& inst : instances_)
     if (inst->alive() && inst->visible) order.push_back(inst.get());
   std::stable_sort(order.begin(), order.end(), [](Object* a, Object* b) { return a->depth > b->depth; });

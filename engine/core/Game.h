@@ -190,6 +190,9 @@ class Game {
   void queueNotification(const std::string& service, Json data);
   /// Called at the start of every frame before input is sampled, while autoplay is on.
   void setAutoplayer(std::function<void(Game&)> fn) { autoplayer_ = std::move(fn); }
+  /// The autoplayer every game constructed afterwards starts with; game code registers
+  /// it once at static initialisation (see AutoplayerRegistrar).
+  static void setDefaultAutoplayer(std::function<void(Game&)> fn);
   void setAutoplay(bool on) { autoplay_ = on; }
   bool autoplay() const { return autoplay_; }
 
@@ -248,12 +251,21 @@ class Game {
     int frames;
   };
   std::vector<Injected> injected_;
+  // Reused every frame so the loop does not allocate.
+  std::vector<std::pair<InstanceId, InstanceId>> contactPairs_;
+  std::vector<Object*> drawOrder_;
   std::vector<std::pair<std::string, Json>> notifications_;
 
   Json globals_ = Json::object();
   std::int64_t frame_ = 0;
   Phase phase_ = Phase::Idle;
   mutable std::map<std::string, gfx::SpriteId, std::less<>> spriteCache_;
+};
+
+/// Registers the default autoplayer at static initialisation:
+/// `static engine::AutoplayerRegistrar reg(&play);`
+struct AutoplayerRegistrar {
+  explicit AutoplayerRegistrar(std::function<void(Game&)> fn) { Game::setDefaultAutoplayer(std::move(fn)); }
 };
 
 /// The current game; only valid between Game's construction and destruction.

@@ -50,6 +50,21 @@ void Object::usePhysics(bool active) {
   body_ = game().physics().createBody(def);
 }
 
+void Object::usePhysicsShape(const gfx::CollisionShape& shape, const gfx::PhysicsSettings& settings, bool active) {
+  if (body_ != physics::kNoBody) return;
+  physics::BodyDef def;
+  def.owner = id_;
+  def.x = x;
+  def.y = y;
+  def.angle = angle;
+  def.xscale = xscale;
+  def.yscale = yscale;
+  def.shape = shape;
+  def.settings = settings;
+  def.active = active;
+  body_ = game().physics().createBody(def);
+}
+
 void Object::setBodyActive(bool active) {
   if (body_ != physics::kNoBody) game().physics().setActive(body_, active);
 }

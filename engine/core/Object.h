@@ -123,6 +123,9 @@ class Object {
   /// Creates this instance's body from its sprite's collision shape and physics settings.
   /// `active` false keeps it out of the simulation until setBodyActive(true).
   void usePhysics(bool active = true);
+  /// Creates this instance's body from an outline and settings of its own (hit areas that
+  /// the type fixes in code rather than its sprite); scaled by xscale/yscale like a sprite's.
+  void usePhysicsShape(const gfx::CollisionShape& shape, const gfx::PhysicsSettings& settings, bool active = true);
   void setBodyActive(bool active);
   bool bodyActive() const;
   /// Moves the instance (and its body).

@@ -98,6 +98,8 @@ class Renderer {
   virtual void releaseSprite(SpriteId id) = 0;
   /// Decodes a PNG/JPEG from memory into a new sprite (origin centred); kNoSprite on failure.
   virtual SpriteId spriteFromMemory(const void* data, std::size_t size) = 0;
+  /// Moves a captured or loaded sprite's origin (its outline follows); false for other ids.
+  virtual bool setOrigin(SpriteId id, float originX, float originY) = 0;
   /// Writes the last presented frame as PNG.
   virtual bool screenshot(const std::string& path) = 0;
   /// Number of live captured / loaded sprites (for leak checks).

@@ -48,7 +48,7 @@ void Input::beginFrame() {
           released_ = true;
           if (dragging_) {
             gestures_.dragEnd = true;
-          } else if (pressFrames_ <= kTapFrames) {
+          } else if (pressFrames_ + 1 <= kTapFrames) {  // frames held, the press frame included
             tapNow = true;
           }
           dragging_ = false;

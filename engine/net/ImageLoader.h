@@ -8,7 +8,9 @@
 
 namespace engine::net {
 
-/// `status` is 0 on success, negative on failure (transport, HTTP status >= 400, undecodable).
+/// `status` is 0 on success, negative on failure: the transfer's own negative status on a
+/// transport failure, minus the HTTP status for an HTTP status >= 400 (-404), and
+/// ImageLoader::kUndecodable when the body is no image.
 struct ImageEvent {
   int handle = -1;
   std::string url;
@@ -18,6 +20,9 @@ struct ImageEvent {
 
 class ImageLoader {
  public:
+  /// Status of a load whose answer arrived but is not a PNG/JPEG image.
+  static constexpr int kUndecodable = -1000;
+
   ImageLoader(Http& http, gfx::Renderer& renderer) : http_(http), renderer_(renderer) {}
   /// Starts a load; returns its handle, or -1.
   int load(const std::string& url);
@@ -27,6 +32,7 @@ class ImageLoader {
   int inFlight() const { return static_cast<int>(pending_.size()); }
 
  private:
+  static int statusOf(const HttpEvent& e);
   Http& http_;
   gfx::Renderer& renderer_;
   std::vector<std::pair<int, std::string>> pending_;

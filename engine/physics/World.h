@@ -12,7 +12,7 @@
 
 namespace engine::physics {
 
-/// Handle of a body; a destroyed body's handle stays invalid (never reused for another body).
+/// Handle of a body; a destroyed body's handle stays invalid (its slot returns under a new generation).
 using BodyId = std::int32_t;
 /// Handle of a joint; invalid once the joint or either of its bodies is destroyed.
 using JointId = std::int32_t;
@@ -79,6 +79,7 @@ class World {
   void step();
   /// Pairs of owners whose bodies touched in the last step (begin-contact included even
   /// if it ended within the step); each pair once, ordered (older owner id first).
+  /// As in Box2D, a contact needs a dynamic body on at least one side; sensors included.
   const std::vector<std::pair<OwnerId, OwnerId>>& touching() const { return touching_; }
 
   /// Owners of active bodies whose shapes overlap the given body's shape now

@@ -15,7 +15,7 @@ class DebugLog {
   ~DebugLog();
   DebugLog(const DebugLog&) = delete;
   DebugLog& operator=(const DebugLog&) = delete;
-  /// One line, no prefix.
+  /// One line, no prefix, flushed at once.
   void line(std::string_view text);
 
  private:
@@ -35,11 +35,17 @@ class Ads {
 
 class GameServices {
  public:
+  /// `enabled` is --game-services on; calls are logged to `log`.
   GameServices(bool enabled, DebugLog& log) : enabled_(enabled), log_(log) {}
+  /// Available only with --game-services on.
   bool available() const { return enabled_; }
+  /// Signed in whenever available.
   bool signedIn() const { return enabled_; }
+  /// Logs "game-services: post_score board=BOARD score=SCORE" when enabled.
   void postScore(const std::string& board, double score);
+  /// Logs "game-services: achievement id=ID percent=PERCENT" when enabled.
   void achievement(const std::string& id, double percent);
+  /// Logs "game-services: request what=WHAT" when enabled.
   void request(const std::string& what);
 
  private:

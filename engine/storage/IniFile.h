@@ -6,15 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine::storage {
+#include "engine/storage/Files.h"  // atomicWrite, readFile, makeDirs
 
-/// Writes `bytes` to `path` atomically: a temporary file in the same directory, flushed
-/// to disk, then renamed over the target. False (target untouched) on any failure.
-bool atomicWrite(const std::string& path, std::string_view bytes);
-/// Reads a whole file; false when it cannot be opened.
-bool readFile(const std::string& path, std::string& out);
-/// Creates a directory and its parents; true when it exists afterwards.
-bool makeDirs(const std::string& path);
+namespace engine::storage {
 
 class IniFile {
  public:
@@ -24,9 +18,12 @@ class IniFile {
   IniFile(const IniFile&) = delete;
   IniFile& operator=(const IniFile&) = delete;
 
+  /// True when `path` names an existing regular file.
   static bool exists(const std::string& path);
+  /// Deletes the file; true when no file is left at `path` afterwards.
   static bool remove(const std::string& path);
 
+  /// True when the section holds the key (whatever its value).
   bool hasKey(std::string_view section, std::string_view key) const;
   /// A number; `fallback` when the key is absent or not a number.
   double getNumber(std::string_view section, std::string_view key, double fallback) const;
@@ -34,9 +31,10 @@ class IniFile {
   std::string getText(std::string_view section, std::string_view key, std::string_view fallback) const;
   /// Numbers are written in shortest round-trip decimal form (0.31, 5, -1).
   void setNumber(std::string_view section, std::string_view key, double value);
+  /// Stores a text (line breaks and outer spaces survive the round trip).
   void setText(std::string_view section, std::string_view key, std::string_view value);
 
-  /// Writes the file atomically; false when it could not be written.
+  /// Writes the file atomically, every key read from it included; false when it could not be written.
   bool save();
 
   /// Formats a number the way setNumber stores it.

@@ -1,0 +1,14 @@
+#pragma once
+// A single picture of every sprite's frames, labelled, on the game's own dark background.
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "SpriteTable.h"
+
+namespace assetgen {
+
+/// Lays out `strips` (in the order of `specs`) and saves the sheet as PNG.
+bool saveContactSheet(const std::vector<SpriteSpec>& specs, const std::vector<Strip>& strips, const std::string& path);
+
+}  // namespace assetgen

@@ -1,0 +1,3 @@
+#include "level/boxes/oBox.h"
+
+FB_REGISTER(oBox)

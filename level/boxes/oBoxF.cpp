@@ -1,0 +1,3 @@
+#include "level/boxes/oBoxF.h"
+
+FB_REGISTER(oBoxF)

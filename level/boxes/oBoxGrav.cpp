@@ -1,0 +1,3 @@
+#include "level/boxes/oBoxGrav.h"
+
+FB_REGISTER(oBoxGrav)

@@ -1,0 +1,3 @@
+#include "level/boxes/oBoxGravA.h"
+
+FB_REGISTER(oBoxGravA)

@@ -1,0 +1,3 @@
+#include "level/boxes/oBoxGravL1.h"
+
+FB_REGISTER(oBoxGravL1)

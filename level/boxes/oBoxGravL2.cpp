@@ -1,0 +1,3 @@
+#include "level/boxes/oBoxGravL2.h"
+
+FB_REGISTER(oBoxGravL2)

@@ -1,0 +1,3 @@
+#include "level/boxes/oBoxGravO.h"
+
+FB_REGISTER(oBoxGravO)

@@ -1,0 +1,3 @@
+#include "level/boxes/oBoxGravS.h"
+
+FB_REGISTER(oBoxGravS)

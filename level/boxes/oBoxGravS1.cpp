@@ -1,0 +1,3 @@
+#include "level/boxes/oBoxGravS1.h"
+
+FB_REGISTER(oBoxGravS1)

@@ -1,0 +1,12 @@
+#pragma once
+// Pinned on its centre line: the first contact pulls the upper nail, so the box hangs from
+// the lower one.
+#include "level/boxes/PinnedBox.h"
+
+/// Pinned box; nails at (20, 10) and (20, 40) from its position, shifted 5 px right.
+class oBoxGravS1 : public PinnedBox {
+  FB_OBJECT(oBoxGravS1, PinnedBox)
+
+ protected:
+  Pins pins() const override { return {5, 20, 10, 20, 40, true, Deletes::First, 5}; }
+};

@@ -1,0 +1,3 @@
+#include "level/oWallL.h"
+
+FB_REGISTER(oWallL)

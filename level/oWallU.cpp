@@ -1,0 +1,3 @@
+#include "level/oWallU.h"
+
+FB_REGISTER(oWallU)
