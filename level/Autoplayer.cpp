@@ -29,6 +29,8 @@ constexpr float kSpanMargin = 3;
 constexpr int kLongestHold = 60;
 // A launch aims at a box at least this far above the ball.
 constexpr float kAboveBall = 30;
+// The launch line it prefers: horizontal over vertical distance.
+constexpr float kSlant = 0.75f;
 
 physics::Aabb playArea(engine::Game& g) {
   physics::Aabb area{0, 0, static_cast<float>(g.room().width), static_cast<float>(g.room().height)};
@@ -113,23 +115,27 @@ void Autoplayer::letGo(engine::Game& g) {
   if (++holdFrames_ > engine::input::Input::kTapFrames) release(g);
 }
 
-// Aims at a box above the ball once the consulted box has stopped glowing; each launch
-// of a stage takes the next of the candidates, so a replaced ball tries a new line.
+// Aims at a box above the ball once the consulted box has stopped glowing, on a slant
+// (a steep line only ever reaches one column of boxes); each launch of a stage takes the
+// next of the best-placed candidates, so a replaced ball tries a new line.
 bool Autoplayer::launch(engine::Game& g, const oBall& ball) {
   const oBoxParent* consulted = g.first<oBoxParent>();
   if (!consulted || consulted->al2 > 0) return false;
   order_.clear();
   for (const engine::Object* o : g.instancesOf(oBoxParent::staticType()))
     if (o->alive() && centreY(o->bounds()) < ball.y - kAboveBall) order_.push_back(o);
-  float tx = ball.x, ty = ball.y - 200;
+  float tx = ball.x + kSlant * 200, ty = ball.y - 200;
   if (!order_.empty()) {
-    // Lowest boxes first: they are the easiest to reach.
-    std::stable_sort(order_.begin(), order_.end(), [](const engine::Object* a, const engine::Object* b) {
-      return centreY(a->bounds()) > centreY(b->bounds());
-    });
-    const engine::Object* target = order_[static_cast<std::size_t>(launches_) % order_.size()];
-    tx = centreX(target->bounds());
-    ty = centreY(target->bounds());
+    const auto slantOff = [&](const engine::Object* o) {
+      const physics::Aabb b = o->bounds();
+      return std::fabs(std::fabs(centreX(b) - ball.x) / (ball.y - centreY(b)) - kSlant);
+    };
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](const engine::Object* a, const engine::Object* b) { return slantOff(a) < slantOff(b); });
+    const std::size_t pick = static_cast<std::size_t>(launches_) % std::min<std::size_t>(order_.size(), 4);
+    const physics::Aabb b = order_[pick]->bounds();
+    tx = centreX(b);
+    ty = centreY(b);
   }
   ++launches_;
   tap(g, tx, ty);

@@ -17,7 +17,9 @@ std::unique_ptr<Audio> Audio::create(bool loopback, LogFn log) {
   if (!loopback) output = AlOutput::openDefault();
   if (!output) {
     output = AlOutput::openLoopback();
-    if (output && !loopback) say(log, "audio: no sound device, using the loopback device");
+    if (output)
+      say(log, loopback ? "audio: headless run, mixing through the loopback device"
+                        : "audio: no sound device, mixing through the loopback device");
   }
   if (!output) {
     say(log, "audio: no OpenAL device, sound is silent");

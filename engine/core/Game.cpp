@@ -1,6 +1,7 @@
 #include "engine/core/Game.h"
 
 #include <algorithm>
+#include <iostream>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,9 +25,9 @@ const auto clockStart = std::chrono::steady_clock::now();
 // Gravity of every stage world, in pixels per frame per frame.
 constexpr physics::Vec2 kGravity{0.0f, 0.25f};
 
-void audioLog(std::string_view line) {
-  if (currentLog) currentLog->line(line);
-}
+// Device diagnostics go to standard error, not the debug log, which holds only the
+// game's own lines.
+void audioLog(std::string_view line) { std::cerr << line << '\n'; }
 
 std::function<void(Game&)>& defaultAutoplayer() {
   static std::function<void(Game&)> fn;

@@ -442,6 +442,7 @@ SpriteId RendererCore::capture(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return kNoSprite;
   Texture texture = makeTarget(sdl_, w, h);
   if (!texture) return kNoSprite;
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);  // pieces of the screen stay sharp
   // Whatever of the rectangle lies off the surface stays transparent.
   SDL_SetRenderTarget(sdl_, texture.get());
   useDrawColour(SDL_Color{0, 0, 0, 0});

@@ -6,7 +6,7 @@ namespace engine::services {
 
 DebugLog::DebugLog(const std::string& path) {
   if (!path.empty()) {
-    file_ = std::fopen(path.c_str(), "a");
+    file_ = std::fopen(path.c_str(), "w");  // the log holds this run's lines only
     owned_ = file_ != nullptr;
     if (!owned_) std::fprintf(stderr, "debug log: cannot open %s, logging to standard error\n", path.c_str());
   }

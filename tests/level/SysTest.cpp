@@ -42,14 +42,14 @@ TEST_F(SysTest, ScoreChaseClosesGapsByElevenTenOrOne) {
 TEST_F(SysTest, ScorePulseGrowsWhileClimbingAndShrinksBack) {
   start();
   frames(1);
-  sys().scr = 300;  // 28 frames of climbing
+  sys().scr = 297;  // 27 frames of +11
   frames(1);
   EXPECT_EQ(sys().blick, 1);
   EXPECT_NEAR(sys().xs, 1.05, 1e-9);
   frames(11);
   EXPECT_NEAR(sys().xs, 1.5, 1e-9);  // capped
-  frames(16);
-  EXPECT_EQ(sys().scrF, 300);
+  frames(15);
+  EXPECT_EQ(sys().scrF, 297);
   frames(1);
   EXPECT_EQ(sys().blick, 0);
   EXPECT_NEAR(sys().xs, 1.45, 1e-9);
