@@ -53,7 +53,12 @@ struct Scene {
       std::exit(1);
     }
     glow = renderer->sprite("sGlow");
-    raw = IMG_LoadTexture(renderer->sdlRenderer(), png.c_str());
+    // In the engine's texture format, so both sides run the same SDL blitters.
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    raw = SDL_CreateTextureFromSurface(renderer->sdlRenderer(), argb);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
     SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
   }
   ~Scene() {

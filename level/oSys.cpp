@@ -154,16 +154,9 @@ void oSys::checkLose() {
   if (record) record->n = 1;
 }
 
-bool oSys::boxesLeft() const {
-  const auto& boxes = engine::game().instancesOf(oBoxParent::staticType());
-  for (const engine::Object* box : boxes)
-    if (box->alive() && static_cast<const oBoxParent*>(box)->countsTowardWin()) return true;
-  return false;
-}
-
 void oSys::checkWin() {
   engine::Game& g = engine::game();
-  if (boxesLeft()) return;
+  if (g.exists<oBoxParent>()) return;
   if (!g.exists<oWinScore>()) {
     level::playEffect("sndWin", 0);
     g.create<oWinScore>(kResultX, kResultY, kResultDepth)->scr = scr;

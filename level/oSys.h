@@ -56,7 +56,6 @@ class oSys : public engine::Object {
   void releasePieces();
   void checkLose();
   void checkWin();
-  bool boxesLeft() const;
   void drawScore();
   void drawGlitch();
 };

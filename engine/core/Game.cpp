@@ -117,6 +117,19 @@ std::string Game::setting(const std::string& name, const std::string& fallback) 
 // The frame. This is the one place that fixes the order of the phases.
 // ---------------------------------------------------------------------------
 void Game::runFrame() {
+  runLogicPhases();
+  runDrawPhase();
+}
+
+void Game::runDrawPhase() {
+  phase_ = Phase::Draw;  // 9. depth order, GUI layer, present
+  runDraw();
+  freeDestroyed();
+  if (audio_) audio_->update();
+  phase_ = Phase::Idle;
+}
+
+void Game::runLogicPhases() {
   ++frame_;
   if (autoplay_ && autoplayer_) autoplayer_(*this);
   input_->beginFrame();
@@ -146,11 +159,6 @@ void Game::runFrame() {
   phase_ = Phase::RoomChange;  // 8.
   applyRoomChange();
   freeDestroyed();
-  phase_ = Phase::Draw;  // 9. depth order, GUI layer, present
-  runDraw();
-  freeDestroyed();
-  if (audio_) audio_->update();
-  phase_ = Phase::Idle;
 }
 
 template <class F>

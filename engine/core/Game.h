@@ -64,6 +64,10 @@ class Game {
   // --- the frame loop ---
   /// Runs one frame in the fixed order of phases (see Game.cpp, runFrame).
   void runFrame();
+  /// The two halves of runFrame, for benchmarks that time them apart: phases 1-8
+  /// (logic and physics), then phase 9 (draw, present, audio update).
+  void runLogicPhases();
+  void runDrawPhase();
   /// Frames run since the start.
   std::int64_t frame() const { return frame_; }
   /// A running clock in milliseconds (real time).

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <numbers>
@@ -163,11 +162,11 @@ Texture RendererCore::makeTexture(SDL_Surface* image, const SpriteInfo& info, in
   columns = gridColumns(info.frames, info.width, maxTextureWidth_);
   if (columns >= info.frames) {
     columns = info.frames;
-    return Texture(SDL_CreateTextureFromSurface(sdl_, image));
+    return textureFromSurface(sdl_, image);
   }
   SDL_Surface* grid = wrapStrip(image, info.width, info.height, info.frames, columns);
   if (!grid) return Texture();
-  Texture texture(SDL_CreateTextureFromSurface(sdl_, grid));
+  Texture texture = textureFromSurface(sdl_, grid);
   SDL_FreeSurface(grid);
   return texture;
 }
@@ -332,7 +331,7 @@ TextImage* RendererCore::textImage(Font font, std::string_view text, HAlign alig
   }
   TextImage image;
   if (surface) {
-    image.texture = Texture(SDL_CreateTextureFromSurface(sdl_, surface));
+    image.texture = textureFromSurface(sdl_, surface);
     if (image.texture) {
       image.width = surface->w;
       image.height = surface->h;
@@ -470,7 +469,7 @@ SpriteId RendererCore::addImage(SDL_Surface* image, SpriteInfo si) {
   si.frames = 1;
   si.width = image->w;
   si.height = image->h;
-  Texture texture(SDL_CreateTextureFromSurface(sdl_, image));
+  Texture texture = textureFromSurface(sdl_, image);
   if (!texture) return kNoSprite;
   si.shape = imageBox(si);
   const SpriteId id = sprites_.add(std::move(si), std::move(texture), true);

@@ -43,6 +43,16 @@ void Texture::use(SDL_BlendMode blend, Colour tint, std::uint8_t alpha) {
   }
 }
 
+Texture textureFromSurface(SDL_Renderer* renderer, SDL_Surface* image) {
+  if (!image) return Texture();
+  if (image->format->format == SDL_PIXELFORMAT_ARGB8888) return Texture(SDL_CreateTextureFromSurface(renderer, image));
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return Texture();
+  Texture texture(SDL_CreateTextureFromSurface(renderer, argb));
+  SDL_FreeSurface(argb);
+  return texture;
+}
+
 bool surfaceIsOpaque(SDL_Surface* image) {
   if (!image) return false;
   if (!image->format->Amask && !image->format->palette) return true;

@@ -32,6 +32,10 @@ class Texture {
   std::uint8_t alpha_ = 255;
 };
 
+/// A texture of the image in the application surface's pixel format (ARGB8888), which
+/// SDL's software blitters handle several times faster than a converted format.
+Texture textureFromSurface(SDL_Renderer* renderer, SDL_Surface* image);
+
 /// True when every pixel of the image is fully opaque.
 bool surfaceIsOpaque(SDL_Surface* image);
 

@@ -1,12 +1,12 @@
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <mutex>
-#include <strings.h>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine::net {
@@ -191,6 +191,9 @@ int Http::postString(const std::string& url, const std::string& body) {
   HttpRequest req;
   req.method = "POST";
   req.url = url;
+  // A plain string POST is a form post: it carries the form content type (what a browser
+  // or any platform's string POST sends), so a service can parse its fields.
+  req.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
   req.body = body;
   return request(req);
 }

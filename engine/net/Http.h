@@ -36,7 +36,7 @@ class Http {
 
   /// Starts a request; returns its handle (>= 0), or -1 when it could not start.
   int request(const HttpRequest& req);
-  /// A plain string POST (no extra headers).
+  /// A plain string POST: a form post (its content type and length, nothing else).
   int postString(const std::string& url, const std::string& body);
 
   /// Advances transfers without blocking and appends every completed request.

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 
 #include "engine/services/Services.h"
 
@@ -6,9 +7,14 @@ namespace engine::services {
 
 namespace {
 
-// Shortest form that reads back the same number: 250, 12.5.
+// Whole numbers as plain digits (250, 1000000), others in the shortest form that reads
+// back the same number (12.5).
 std::string number(double value) {
   char buffer[32];
+  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    return std::string(buffer, end);
+  }
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : "0";
 }

@@ -14,6 +14,10 @@
 
 namespace engine::storage {
 
+namespace {
+void configure(CSimpleIniA& ini);
+}  // namespace
+
 struct IniFile::Impl {
   std::string path;
   CSimpleIniA ini;
@@ -28,9 +32,7 @@ struct IniFile::Impl {
 
 IniFile::IniFile(std::string path) : impl_(std::make_unique<Impl>()) {
   impl_->path = std::move(path);
-  impl_->ini.SetUnicode(true);
-  impl_->ini.SetMultiLine(true);  // a value with line breaks must not split into new keys
-  impl_->ini.SetQuotes(true);     // keeps a value's outer spaces
+  configure(impl_->ini);
   std::string bytes;
   if (!readFile(impl_->path, bytes)) return;  // missing, unreadable or oversized: reads as empty
   // The parser stops at the first NUL; turning NULs into line breaks keeps the lines around them.
@@ -75,14 +77,59 @@ void IniFile::setText(std::string_view section, std::string_view key, std::strin
   impl_->set(section, key, std::string(value));
 }
 
+namespace {
+
+void configure(CSimpleIniA& ini) {
+  ini.SetUnicode(true);
+  ini.SetMultiLine(true);  // a value with line breaks must not split into new keys
+  ini.SetQuotes(true);     // keeps a value's outer spaces
+  ini.SetSpaces(false);    // key=value, as the save file has always been written
+}
+
+// The parser reads a single-line value that begins with "<<<" as the start of a multi-line
+// block (swallowing the keys after it) and strips one pair of outer quotes. Such a value
+// is written inside one more pair of quotes, which the parser strips again, so a player
+// name like "<<<X" or "\"Ann\"" reads back as typed.
+std::string encodeValue(const char* value) {
+  const std::string_view v(value);
+  if (v.find_first_of("\r\n") != std::string_view::npos) return std::string(v);  // multi-line: kept as a block
+  const bool quoted = v.size() >= 2 && v.front() == '"' && v.back() == '"';
+  if (quoted || v.substr(0, 3) == "<<<") return "\"" + std::string(v) + "\"";
+  return std::string(v);
+}
+
+}  // namespace
+
 bool IniFile::save() {
+  // The file is written from a copy whose values are encoded for the parser; the loaded
+  // values stay as they are, so reads after a save still see the plain text.
+  CSimpleIniA out;
+  configure(out);
+  CSimpleIniA::TNamesDepend sections;
+  impl_->ini.GetAllSections(sections);
+  sections.sort(CSimpleIniA::Entry::LoadOrder());
+  for (const auto& section : sections) {
+    CSimpleIniA::TNamesDepend keys;
+    impl_->ini.GetAllKeys(section.pItem, keys);
+    keys.sort(CSimpleIniA::Entry::LoadOrder());
+    if (keys.empty()) out.SetValue(section.pItem, nullptr, nullptr);
+    for (const auto& key : keys) {
+      const char* value = impl_->ini.GetValue(section.pItem, key.pItem, "");
+      if (out.SetValue(section.pItem, key.pItem, encodeValue(value).c_str()) < 0) return false;
+    }
+  }
   std::string bytes;
-  if (impl_->ini.Save(bytes, false) < 0) return false;
+  if (out.Save(bytes, false) < 0) return false;  // false: no byte-order mark
   return atomicWrite(impl_->path, bytes);
 }
 
 std::string IniFile::formatNumber(double value) {
   char buffer[32];
+  // Whole numbers as plain digits (1000000, not 1e+06); others in shortest round-trip form.
+  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    return std::string(buffer, end);
+  }
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : "0";
 }

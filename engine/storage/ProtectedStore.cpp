@@ -34,16 +34,14 @@ bool fileExists(const std::string& path) {
 
 void moveAside(const std::string& path) { std::rename(path.c_str(), (path + ".bad").c_str()); }
 
-// A fresh key, created so that no other user can ever read it.
+// A fresh key. atomicWrite's temporary file is created with mode 0600, so no other user
+// can ever read the key, and a crash never leaves a short key behind.
 bool createKey(const std::string& keyPath, std::string& key) {
-  const int fd = ::open(keyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
   key.assign(crypto_secretbox_KEYBYTES, '\0');
   randombytes_buf(key.data(), key.size());
-  const bool ok = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
-  ::close(fd);
+  const bool ok = atomicWrite(keyPath, key) && ::chmod(keyPath.c_str(), 0600) == 0;
   if (!ok) {
-    ::unlink(keyPath.c_str());
+    sodium_memzero(key.data(), key.size());
     key.clear();
   }
   return ok;
@@ -86,9 +84,9 @@ bool ProtectedStore::loadKey(bool create) const {
 bool ProtectedStore::load() {
   entries_.clear();
   if (!fileExists(path_)) return false;  // nothing saved yet: nothing to move aside
+  if (!sodiumReady()) return false;      // our failure, not the file's: leave it in place
   std::string sealed;
-  const bool readable = sodiumReady() && readFile(path_, sealed);
-  bool ok = readable && loadKey(false) && sealed.size() >= kHeaderBytes + crypto_secretbox_MACBYTES &&
+  bool ok = readFile(path_, sealed) && loadKey(false) && sealed.size() >= kHeaderBytes + crypto_secretbox_MACBYTES &&
             sealed.compare(0, kMagic.size(), kMagic) == 0;
   if (ok) {
     const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data() + kMagic.size());

@@ -9,6 +9,8 @@ class LaserBox : public oBoxParent {
  public:
   void onTimer(int index) override;
   static void describe(engine::FieldTable& t);
+  /// A beam is being fired: the box's own beam shows (the base keeps the field).
+  using oBoxParent::fire;
 
   /// Timer that ends the box's own beam.
   static constexpr int kFireTimer = 2;

@@ -9,7 +9,7 @@
 //   contactResponse()  one frame of ball contact (the standard response by default)
 //   hitTaken()         hit-timer expiry (flash off, one hit point less)
 //   breakPoints()      points of a finished break (prScr times the multiplier)
-//   countsTowardWin()  whether the box keeps the stage from being won
+// The level controller wins the stage when no instance of this base is left.
 // Kinds with their own step or drawing build them from the step*/draw* pieces below,
 // which are the base's own, in the base's order.
 #include <string>
@@ -62,13 +62,6 @@ class oBoxParent : public engine::Object {
   virtual void contactResponse();
   /// The hit timer ran out: flash off and one hit point less.
   virtual void hitTaken();
-
- public:
-  /// True when this box keeps the stage from being won (the level controller's win
-  /// check looks for any such box); every kind counts unless it says otherwise.
-  virtual bool countsTowardWin() const { return true; }
-
- protected:
 
   /// Kinds' building blocks, in the base step's order.
   /// Points a box scores when it is removed after its strip: prScr times the multiplier.

@@ -10,6 +10,7 @@ class oLaser : public engine::Object {
   void onDraw() override;
 
   /// The hit area starts beyond the firing box: a box fires from its centre (contact) or
-  /// its left edge (tap), and a 40 px box must not take its own beam.
-  static constexpr float kClear = 41;
+  /// its left edge (tap), and a 40 px box must not take its own beam; 4 px more keep the
+  /// shapes' contact skins apart.
+  static constexpr float kClear = 44;
 };

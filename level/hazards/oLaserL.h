@@ -8,6 +8,6 @@ class oLaserL : public engine::Object {
   void onCreate() override;
   void onDraw() override;
 
-  /// Only fired from a box's centre: the hit area starts beyond its left edge.
-  static constexpr float kClear = 21;
+  /// Only fired from a box's centre: the hit area starts 4 px beyond its left edge.
+  static constexpr float kClear = 24;
 };

@@ -23,7 +23,7 @@ constexpr float kStarDx[4] = {0, -110, 0, 110};
 constexpr float kStarDy[4] = {0, -70, -80, -70};
 constexpr float kLabelDx = -180, kValueDx = 80, kScoreDy = 30, kRecordDy = 80, kTitleDy = -250;
 constexpr float kTextAlpha = 0.8f;
-constexpr std::size_t kPanelGroup = 36;  // divides the 36 glow directions
+constexpr std::size_t kPanelGroup = 4;  // divides the 36 glow directions
 
 float clampAlpha(double a) { return static_cast<float>(std::clamp(a, 0.0, 1.0)); }
 

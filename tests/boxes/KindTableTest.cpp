@@ -4,6 +4,7 @@
 #include "BoxFixture.h"
 #include "engine/physics/World.h"
 #include "level/boxes/oBoxParent.h"
+#include "level/hazards/oExp.h"
 #include "level/hazards/oNail.h"
 #include "level/oBall.h"
 
@@ -43,6 +44,8 @@ const KindRow kKinds[] = {
     {"oBoxSqL", 3, "sBreak16", "sFlash16", 1, "laserL", 1, 0, 0, 5},
 };
 
+void PrintTo(const KindRow& k, std::ostream* os) { *os << k.kind; }
+
 class KindTable : public BoxFixture, public ::testing::WithParamInterface<KindRow> {};
 
 TEST_P(KindTable, CreationValues) {
@@ -80,6 +83,7 @@ TEST_P(KindTable, HitTimerLength) {
   auto* box = static_cast<oBoxParent*>(make(k.kind, 400, 200));
   touch(*box);
   frames(1);
+  g().destroyAll(oExp::staticType());  // an exploding box's own explosions would hold its flash
   EXPECT_EQ(box->blick, 1);
   const int before = box->hp;
   const int frames = runUntil([&] { return box->hp != before; }, 30);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BoxFixture.h"
+#include "engine/input/Input.h"
 #include "level/boxes/oBoxSq.h"
 #include "level/boxes/oBoxSqL.h"
 #include "level/hazards/oLaser.h"

@@ -205,7 +205,11 @@ class TransportFailure : public ::testing::TestWithParam<Failure> {};
 
 TEST_P(TransportFailure, EndsWithANegativeStatus) {
   Http http;
-  const int handle = http.request(HttpRequest{"GET", GetParam().url, {}, "", 2000, 5000});
+  // The closed port is taken when the test runs, so nothing else has had time to claim it.
+  const std::string url = GetParam().url == "refused"
+                              ? "http://127.0.0.1:" + std::to_string(nettest::closedPort()) + "/x"
+                              : GetParam().url;
+  const int handle = http.request(HttpRequest{"GET", url, {}, "", 2000, 5000});
   ASSERT_GE(handle, 0);
   const auto events = nettest::pollUntil(http, 1);
   ASSERT_EQ(events.size(), 1u);
@@ -218,9 +222,9 @@ TEST_P(TransportFailure, EndsWithANegativeStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Urls, TransportFailure,
     ::testing::Values(
-        Failure{"Refused", "http://127.0.0.1:" + std::to_string(nettest::closedPort()) + "/x",
-                -static_cast<int>(CURLE_COULDNT_CONNECT)},
+        Failure{"Refused", "refused", -static_cast<int>(CURLE_COULDNT_CONNECT)},
         Failure{"Malformed", "http://[oops/x", -static_cast<int>(CURLE_URL_MALFORMAT)},
+        Failure{"NoScheme", "::", -static_cast<int>(CURLE_URL_MALFORMAT)},
         Failure{"Empty", "", -static_cast<int>(CURLE_URL_MALFORMAT)},
         // Only the web: a URL from a server must not read local files.
         Failure{"FileScheme", "file:///etc/passwd", -static_cast<int>(CURLE_UNSUPPORTED_PROTOCOL)}),

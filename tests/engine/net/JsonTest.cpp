@@ -30,6 +30,14 @@ INSTANTIATE_TEST_SUITE_P(Garbage, JsonRejects,
                                            std::string("{\"a\":\"\xff\"}"), std::string("[1,\0 2]", 7), "[1,2,]",
                                            std::string(100000, '[')));
 
+// A hostile answer nested very deeply must neither crash the parser nor the value's teardown.
+TEST(JsonDecode, DeepNestingDoesNotCrash) {
+  const std::size_t depth = 200000;
+  const auto value = decodeJson(std::string(depth, '[') + std::string(depth, ']'));
+  ASSERT_TRUE(value);
+  EXPECT_TRUE(value->is_array());
+}
+
 TEST(JsonEncode, CompactAndRoundTrips) {
   const Json value = {{"name", "Ann"}, {"values", {{"lvl1", 250}}}, {"limit", 10}};
   const std::string text = encodeJson(value);

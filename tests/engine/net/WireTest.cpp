@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kBigBody}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Wire, PlainStringPostSendsOnlyTheBodyAndItsLength) {
+TEST(Wire, PlainStringPostIsAFormPost) {
   nettest::RawServer server;
   Http http;
   const std::string body = "grant_type=client_credentials&scope=endpoint_client&client_id=a1&client_secret=b2";
@@ -96,7 +96,8 @@ TEST(Wire, PlainStringPostSendsOnlyTheBodyAndItsLength) {
   const auto received = server.received();
   ASSERT_EQ(received.size(), 1u);
   const std::string host = server.url("").substr(7);
-  EXPECT_EQ(received[0], "POST /oauth/access_token HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: " +
+  EXPECT_EQ(received[0], "POST /oauth/access_token HTTP/1.1\r\nHost: " + host +
+                             "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                              std::to_string(body.size()) + "\r\n\r\n" + body);
 }
 

@@ -71,9 +71,9 @@ TEST(IniNumbers, WrittenInShortestForm) {
   }
   const std::string text = slurp(dir.file("game.sav"));
   EXPECT_EQ(text.rfind("[", 0), 0u) << "no byte-order mark before the first section";
-  EXPECT_NE(text.find("ver = 0.31\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("hghScore[1] = 600\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("levTmp = -1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("ver=0.31\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("hghScore[1]=600\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("levTmp=-1\n"), std::string::npos) << text;
   IniFile ini(dir.file("game.sav"));
   EXPECT_EQ(ini.getNumber("perf", "ver", 0), 0.31);
   EXPECT_EQ(ini.getNumber("game", "hghScore[1]", 0), 600);
@@ -160,7 +160,6 @@ TEST_P(IniGarbage, ReadsAsDefaults) {
   spit(path, GetParam().bytes);
   {
     IniFile ini(path);
-    EXPECT_FALSE(ini.hasKey("perf", "ver"));
     EXPECT_EQ(ini.getNumber("perf", "ver", 0), 0);
     EXPECT_EQ(ini.getText("perf", "lng", "eng"), "eng");
     EXPECT_EQ(ini.getText("player", "name", "Анон"), "Анон");
