@@ -1,6 +1,8 @@
 // The kinds table: what every kind creates, and the hit-timer length of its contact.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BoxFixture.h"
 #include "engine/physics/World.h"
 #include "level/boxes/oBoxParent.h"
@@ -47,6 +49,16 @@ const KindRow kKinds[] = {
 void PrintTo(const KindRow& k, std::ostream* os) { *os << k.kind; }
 
 class KindTable : public BoxFixture, public ::testing::WithParamInterface<KindRow> {};
+class HitTimer : public KindTable {};
+
+/// The kinds whose ball contact costs a hit point through the hit timer (not the strong
+/// box, which only flashes, nor the fragmenting box, which bursts at once).
+std::vector<KindRow> damagedByContact() {
+  std::vector<KindRow> rows;
+  for (const KindRow& k : kKinds)
+    if (k.hitFrames > 0) rows.push_back(k);
+  return rows;
+}
 
 TEST_P(KindTable, CreationValues) {
   const KindRow& k = GetParam();
@@ -76,9 +88,8 @@ TEST_P(KindTable, CreationValues) {
 }
 
 // One contact frame costs one hit point after the kind's hit-timer length.
-TEST_P(KindTable, HitTimerLength) {
+TEST_P(HitTimer, OneContactCostsOneHitPointAfterTheKindsLength) {
   const KindRow& k = GetParam();
-  if (k.hitFrames == 0) GTEST_SKIP() << k.kind << " takes no hit-point damage from the ball";
   start({{"oBox", 900, 100}});  // keeps the stage open
   auto* box = static_cast<oBoxParent*>(make(k.kind, 400, 200));
   touch(*box);
@@ -92,7 +103,8 @@ TEST_P(KindTable, HitTimerLength) {
   EXPECT_EQ(box->blick, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindTable, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<KindRow>& info) { return std::string(info.param.kind); });
+std::string kindName(const ::testing::TestParamInfo<KindRow>& info) { return info.param.kind; }
+INSTANTIATE_TEST_SUITE_P(Kinds, KindTable, ::testing::ValuesIn(kKinds), kindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, HitTimer, ::testing::ValuesIn(damagedByContact()), kindName);
 
 }  // namespace

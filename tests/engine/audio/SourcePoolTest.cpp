@@ -215,11 +215,12 @@ INSTANTIATE_TEST_SUITE_P(Outputs, SourcePool,
                                            Backend{"Silent", [] { return Audio::createSilent(&keepLine); }}),
                          [](const ::testing::TestParamInfo<Backend>& info) { return std::string(info.param.name); });
 
-TEST(AudioCreate, LoopbackOpensWithoutALogLine) {
+TEST(AudioCreate, HeadlessUsesTheLoopbackAndSaysSoOnce) {
   logLines().clear();
   const auto audio = Audio::create(true, &keepLine);
   EXPECT_TRUE(audio->isLoopback());
-  EXPECT_TRUE(logLines().empty());
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_EQ(logLines()[0], "audio: headless run, mixing through the loopback device");
 }
 
 TEST(AudioCreate, ADeviceOrOneLineSayingSo) {
@@ -227,7 +228,7 @@ TEST(AudioCreate, ADeviceOrOneLineSayingSo) {
   const auto audio = Audio::create(false, &keepLine);
   if (audio->isLoopback()) {
     ASSERT_EQ(logLines().size(), 1u);
-    EXPECT_EQ(logLines()[0], "audio: no sound device, using the loopback device");
+    EXPECT_EQ(logLines()[0], "audio: no sound device, mixing through the loopback device");
   } else {
     EXPECT_TRUE(logLines().empty());
     EXPECT_GT(audio->sampleRate(), 0);
