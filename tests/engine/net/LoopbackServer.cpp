@@ -89,11 +89,14 @@ void RawServer::run() {
       }
       if (bytes.size() >= expected) break;
     }
+    {
+      // Recorded before answering, so a client that has its answer always finds it here.
+      std::lock_guard<std::mutex> lock(mutex_);
+      received_.push_back(std::move(bytes));
+    }
     const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
     (void)!::write(fd, answer.data(), answer.size());
     ::close(fd);
-    std::lock_guard<std::mutex> lock(mutex_);
-    received_.push_back(std::move(bytes));
   }
 }
 
