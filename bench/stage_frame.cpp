@@ -1,13 +1,15 @@
 // One frame of a stage at its busiest: N glowing boxes, four solid fields, a ball flying
 // at full speed among them and the effects it leaves. Times (a) logic and physics
 // without drawing, (b) the engine's draw phase, and beside it the same draw list issued
-// as raw SDL calls. Run with SDL_VIDEODRIVER=dummy (headless) or under Xvfb.
+// as raw SDL calls. Run with SDL_VIDEODRIVER=dummy (headless), or under Xvfb with
+// FB_BENCH_WINDOW=1 for the window renderer.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -40,7 +42,9 @@ class Stage {
     dir_ = std::filesystem::temp_directory_path() / ("fb-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     engine::GameConfig cfg;
-    cfg.headless = true;
+    // FB_BENCH_WINDOW=1 (under Xvfb) times the window renderer instead of the offscreen one.
+    const char* window = std::getenv("FB_BENCH_WINDOW");
+    cfg.headless = !(window && std::string(window) == "1");
     cfg.assetDir = FB_ASSET_DIR;
     cfg.dataDir = dir_.string();
     cfg.seed = 1;
@@ -130,7 +134,7 @@ class RawList {
       t.oy = s["originY"].get<float>();
       tex_[s["name"].get<std::string>()] = t;
     }
-    target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, 1280, 720);
+    target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1280, 720);
   }
   ~RawList() {
     for (auto& [name, t] : tex_) SDL_DestroyTexture(t.tex);
@@ -147,7 +151,11 @@ class RawList {
       if (o->alive()) order_.push_back(o);
     std::stable_sort(order_.begin(), order_.end(), [](auto* a, auto* b) { return a->depth > b->depth; });
     for (engine::Object* o : order_) drawObject(*o);
-    SDL_RenderFlush(r_);
+    // Shown as the engine shows a frame, so both sides wait for the same GPU work.
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_RenderClear(r_);
+    SDL_RenderCopy(r_, target_, nullptr, nullptr);
+    SDL_RenderPresent(r_);
   }
 
  private:
@@ -166,7 +174,10 @@ class RawList {
     const SDL_FPoint centre{t.ox * sx, t.oy * sy};
     SDL_SetTextureBlendMode(t.tex, mode);
     SDL_SetTextureAlphaMod(t.tex, static_cast<Uint8>(std::min(alpha, 1.0f) * 255));
-    SDL_RenderCopyExF(r_, t.tex, &src, &dst, -angle, &centre, SDL_FLIP_NONE);
+    if (angle == 0)
+      SDL_RenderCopyF(r_, t.tex, &src, &dst);
+    else
+      SDL_RenderCopyExF(r_, t.tex, &src, &dst, -angle, &centre, SDL_FLIP_NONE);
   }
 
   void ring(const char* name, int frame, float x, float y, float r, float alpha) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
+#include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
 #include "level/Stage.h"
 #include "level/boxes/oBoxParent.h"
+#include "level/boxes/oBoxStrong.h"
 #include "level/effects/oBonus.h"
 #include "level/oBall.h"
 #include "level/oCont.h"
@@ -27,10 +30,13 @@ constexpr float kPressDepth = 10;
 constexpr float kSpanMargin = 3;
 // A hold that has gone on this long is let go: the field would soon be exhausted.
 constexpr int kLongestHold = 60;
-// A launch aims at a box at least this far above the ball.
-constexpr float kAboveBall = 30;
-// The launch line it prefers: horizontal over vertical distance.
-constexpr float kSlant = 0.75f;
+// The launch lines it tries, in degrees from straight up, and the one it prefers.
+constexpr float kWidestDegrees = 70;
+constexpr float kSlantDegrees = 35;
+// How long a launch line is followed.
+constexpr int kFlightFrames = 240;
+// The stage world's gravity in pixels per frame per frame, before the ball's own scale.
+constexpr float kWorldPull = 0.25f;
 
 physics::Aabb playArea(engine::Game& g) {
   physics::Aabb area{0, 0, static_cast<float>(g.room().width), static_cast<float>(g.room().height)};
@@ -115,31 +121,64 @@ void Autoplayer::letGo(engine::Game& g) {
   if (++holdFrames_ > engine::input::Input::kTapFrames) release(g);
 }
 
-// Aims at a box above the ball once the consulted box has stopped glowing, on a slant
-// (a steep line only ever reaches one column of boxes); each launch of a stage takes the
-// next of the best-placed candidates, so a replaced ball tries a new line.
+// Launches once the consulted box has stopped glowing, along a line whose flight (gravity
+// and the side walls included) first meets a box that can break. Lines on a slant are
+// preferred, since a steep one only ever reaches one column; each launch of a stage
+// leans the other way, so a replaced ball tries a new line.
 bool Autoplayer::launch(engine::Game& g, const oBall& ball) {
   const oBoxParent* consulted = g.first<oBoxParent>();
   if (!consulted || consulted->al2 > 0) return false;
-  order_.clear();
-  for (const engine::Object* o : g.instancesOf(oBoxParent::staticType()))
-    if (o->alive() && centreY(o->bounds()) < ball.y - kAboveBall) order_.push_back(o);
-  float tx = ball.x + kSlant * 200, ty = ball.y - 200;
-  if (!order_.empty()) {
-    const auto slantOff = [&](const engine::Object* o) {
-      const physics::Aabb b = o->bounds();
-      return std::fabs(std::fabs(centreX(b) - ball.x) / (ball.y - centreY(b)) - kSlant);
-    };
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](const engine::Object* a, const engine::Object* b) { return slantOff(a) < slantOff(b); });
-    const std::size_t pick = static_cast<std::size_t>(launches_) % std::min<std::size_t>(order_.size(), 4);
-    const physics::Aabb b = order_[pick]->bounds();
-    tx = centreX(b);
-    ty = centreY(b);
+  const float lean = (launches_ % 2 == 0 ? 1.0f : -1.0f) * kSlantDegrees;
+  float best = 0, bestScore = std::numeric_limits<float>::max();
+  for (float a = -kWidestDegrees; a <= kWidestDegrees; a += 2) {
+    if (!flightHitsBreakable(g, ball, a)) continue;
+    const float score = std::fabs(a - lean);
+    if (score < bestScore) {
+      bestScore = score;
+      best = a;
+    }
   }
+  if (bestScore == std::numeric_limits<float>::max()) best = lean;  // nothing in reach: any slant
   ++launches_;
-  tap(g, tx, ty);
+  const float rad = best * std::numbers::pi_v<float> / 180;
+  tap(g, ball.x + 200 * std::sin(rad), ball.y - 200 * std::cos(rad));
   return true;
+}
+
+// Flies the ball frame by frame at its own speed, bending under gravity and bouncing off
+// the side walls, until it meets a box (its outline grown by the ball's radius), the top
+// wall, or its time runs out.
+bool Autoplayer::flightHitsBreakable(engine::Game& g, const oBall& ball, float degrees) const {
+  const physics::Aabb area = playArea(g);
+  const physics::Aabb own = ball.bounds();
+  const float r = (own.right - own.left) / 2;
+  const float rad = degrees * std::numbers::pi_v<float> / 180;
+  const auto speed = static_cast<float>(ball.ballSpF);
+  float px = ball.x, py = ball.y, vx = speed * std::sin(rad), vy = -speed * std::cos(rad);
+  const float pull = gravity(g, ball);
+  const auto& boxes = g.instancesOf(oBoxParent::staticType());
+  for (int f = 0; f < kFlightFrames; ++f) {
+    vy += pull;
+    const float len = std::hypot(vx, vy);
+    vx = vx / len * speed;
+    vy = vy / len * speed;
+    px += vx;
+    py += vy;
+    if (px - r < area.left || px + r > area.right) vx = -vx;
+    if (py - r < area.top || py > ball.y) return false;
+    for (const engine::Object* o : boxes) {
+      if (!o->alive()) continue;
+      const physics::Aabb b = o->bounds();
+      if (px + r < b.left || px - r > b.right || py + r < b.top || py - r > b.bottom) continue;
+      return !o->is<oBoxStrong>();
+    }
+  }
+  return false;
+}
+
+float Autoplayer::gravity(engine::Game& g, const oBall& ball) const {
+  const engine::gfx::SpriteInfo* info = ball.sprite == engine::gfx::kNoSprite ? nullptr : g.gfx().info(ball.sprite);
+  return kWorldPull * (info ? info->physics.gravityScale : 1.0f);
 }
 
 bool Autoplayer::tapBonus(engine::Game& g) {

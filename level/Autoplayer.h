@@ -5,7 +5,6 @@
 // result screen or outside a stage it leaves the pointer alone. It is the engine's
 // default autoplayer (`--autoplay`, `autoplay on`), and the title's attract mode later.
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/Game.h"
 
@@ -31,6 +30,9 @@ class Autoplayer {
   /// Lets go of a hold once doing so can no longer read as a tap.
   void letGo(engine::Game& g);
   bool launch(engine::Game& g, const oBall& ball);
+  /// True when a launch `degrees` from straight up first meets a box that can break.
+  bool flightHitsBreakable(engine::Game& g, const oBall& ball, float degrees) const;
+  float gravity(engine::Game& g, const oBall& ball) const;
   bool tapBonus(engine::Game& g);
   void guard(engine::Game& g, const oBall& ball);
   /// Where the ball's centre will cross height `lineY`, bouncing off the side walls.
@@ -46,7 +48,6 @@ class Autoplayer {
   int quietFrames_ = 0;
   bool givingUp_ = false;
   int launches_ = 0;
-  std::vector<const engine::Object*> order_;  // launch candidates, reused
 };
 
 }  // namespace level

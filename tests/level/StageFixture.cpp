@@ -11,7 +11,7 @@
 
 namespace {
 
-struct SpriteSpec {
+struct SpriteEntry {
   const char* name;
   int w, h, frames;
   float ox, oy;
@@ -22,7 +22,7 @@ struct SpriteSpec {
 
 engine::Json staticBody(int category = 1) { return {{"type", "static"}, {"category", category}}; }
 
-std::vector<SpriteSpec> stageSprites() {
+std::vector<SpriteEntry> stageSprites() {
   const engine::Json ballShape = {{"kind", "circle"}, {"cx", 0}, {"cy", 0}, {"radius", 15}};
   const engine::Json ballBody = {{"type", "dynamic"}, {"restitution", 1},   {"friction", 0},
                                  {"gravityScale", 0.15}, {"bullet", true}, {"fixedRotation", true}};
@@ -81,7 +81,7 @@ void StageFixture::TearDown() {
 
 void StageFixture::writeAssets() {
   engine::Json sprites = engine::Json::array();
-  for (const SpriteSpec& s : stageSprites()) {
+  for (const SpriteEntry& s : stageSprites()) {
     const std::string file = std::string(s.name) + ".png";
     writePng(dir_ / file, s.w * s.frames, s.h);
     engine::Json e = {{"name", s.name}, {"file", file},    {"frames", s.frames}, {"width", s.w},
