@@ -113,6 +113,9 @@ void BM_StageDraw(benchmark::State& state) {
     stage.game().runLogicPhases();
     state.ResumeTiming();
     stage.game().runDrawPhase();
+    // A headless frame is only recorded until something reads it; asking for the SDL
+    // renderer rasterises it, so the pixels are timed too.
+    benchmark::DoNotOptimize(stage.game().gfx().sdlRenderer());
   }
   state.counters["instances"] = stage.game().count(engine::Object::staticType());
 }

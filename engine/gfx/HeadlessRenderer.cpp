@@ -4,7 +4,7 @@
 
 namespace engine::gfx {
 
-HeadlessRenderer::HeadlessRenderer() : RendererCore(0) {}
+HeadlessRenderer::HeadlessRenderer(Rasterise rasterise) : RendererCore(0, rasterise) {}
 
 bool HeadlessRenderer::open() {
   if (!librariesReady()) return false;

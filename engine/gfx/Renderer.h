@@ -2,7 +2,8 @@
 // The renderer: a 1280x720 application surface drawn in room coordinates through the
 // view camera, a GUI layer in screen coordinates above it, and a presented frame that
 // stays readable for capture and screenshots. Two backends: an SDL window
-// (accelerated, letterboxed, resizable) and an offscreen software surface (--headless).
+// (accelerated, letterboxed, resizable) and an offscreen software surface (--headless),
+// which turns a frame into pixels only once something reads it.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -44,10 +44,12 @@ Texture makeTarget(SDL_Renderer* sdl, int w, int h) {
 
 RendererCore::~RendererCore() {
   // Textures and fonts go before the renderer that made them, the renderer before its window.
+  sprites_.retireInto(nullptr);
+  text_.retireInto(nullptr);
+  for (DrawList& list : lists_) list.clear();
   sprites_.clear();
   text_.clear();
-  drawing_ = Texture();
-  shown_ = Texture();
+  frame_ = Texture();
   closeFonts();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
@@ -64,40 +66,41 @@ bool RendererCore::attach(SDL_Renderer* renderer, SDL_Window* window, SDL_Surfac
   }
   SDL_RendererInfo rinfo;
   if (SDL_GetRendererInfo(sdl_, &rinfo) == 0) maxTextureWidth_ = rinfo.max_texture_width;
-  drawing_ = makeTarget(sdl_, kViewWidth, kViewHeight);
-  shown_ = makeTarget(sdl_, kViewWidth, kViewHeight);
-  if (!drawing_ || !shown_) {
+  raster_.emplace(sdl_);
+  frame_ = makeTarget(sdl_, kViewWidth, kViewHeight);
+  if (!frame_) {
     std::cerr << "fieldbreak: cannot create the application surface: " << SDL_GetError() << "\n";
     return false;
   }
-  // The surfaces are only ever copied whole and opaque.
-  drawing_.use(SDL_BLENDMODE_NONE, colours::white, 255);
-  shown_.use(SDL_BLENDMODE_NONE, colours::white, 255);
-  SDL_SetRenderTarget(sdl_, shown_.get());
+  // The surface is only ever copied whole and opaque.
+  frame_.use(SDL_BLENDMODE_NONE, colours::white, 255);
+  SDL_SetRenderTarget(sdl_, frame_.get());
   clearBlack();
-  SDL_SetRenderTarget(sdl_, drawing_.get());
-  clearBlack();
+  retireIntoRecording();
   lineVertices_.reserve(64);
   lineIndices_.reserve(96);
   textScratch_.reserve(256);
   return true;
 }
 
-void RendererCore::clearBlack() {
-  useDrawColour(SDL_Color{0, 0, 0, 255});
-  SDL_RenderClear(sdl_);
+void RendererCore::clearBlack() { raster_->clear(SDL_Color{0, 0, 0, 255}); }
+
+void RendererCore::retireIntoRecording() {
+  sprites_.retireInto(recording_->keepAliveSink());
+  text_.retireInto(recording_->keepAliveSink());
 }
 
-void RendererCore::useDrawBlend(SDL_BlendMode blend) {
-  if (blend == drawBlend_) return;
-  SDL_SetRenderDrawBlendMode(sdl_, blend);
-  drawBlend_ = blend;
+void RendererCore::rasterisePending() {
+  if (!pending_) return;
+  raster_->run(*last_, frame_.get());
+  ++framesRasterised_;
+  pending_ = false;
+  last_->clear();  // on the surface now: its commands and the textures kept for them can go
 }
 
-void RendererCore::useDrawColour(SDL_Color c) {
-  if (c.r == drawColour_.r && c.g == drawColour_.g && c.b == drawColour_.b && c.a == drawColour_.a) return;
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-  drawColour_ = c;
+SDL_Renderer* RendererCore::sdlRenderer() {
+  rasterisePending();
+  return sdl_;
 }
 
 // ---------------------------------------------------------------------------
@@ -209,8 +212,8 @@ const SpriteInfo* RendererCore::info(SpriteId id) const {
 // Frame and state
 // ---------------------------------------------------------------------------
 
-RendererCore::View RendererCore::roomView() const {
-  View v;
+ViewTransform RendererCore::roomView() const {
+  ViewTransform v;
   v.ox = camera_.x;
   v.oy = camera_.y;
   v.kx = camera_.w > 0 ? kViewWidth / camera_.w : 1.0f;
@@ -224,8 +227,9 @@ SDL_FRect RendererCore::visibleArea() const {
 }
 
 void RendererCore::beginFrame() {
-  SDL_SetRenderTarget(sdl_, drawing_.get());
-  clearBlack();
+  // Whatever was drawn outside a frame is dropped, as a fresh frame starts black. The
+  // textures kept for the list stay: the last frame may still draw them.
+  recording_->clearCommands();
   gui_ = false;
   blend_ = Blend::Normal;
   globalAlpha_ = 1;
@@ -239,13 +243,22 @@ void RendererCore::setCamera(const Camera& camera) {
 
 void RendererCore::beginGui() {
   gui_ = true;
-  view_ = View{};
+  view_ = ViewTransform{};
 }
 
 void RendererCore::endFrame() {
-  present(drawing_.get());
-  std::swap(drawing_, shown_);
-  SDL_SetRenderTarget(sdl_, drawing_.get());
+  if (rasterise_ == Rasterise::EveryFrame) {
+    raster_->run(*recording_, frame_.get());
+    ++framesRasterised_;
+    present(frame_.get());
+    recording_->clear();
+    return;
+  }
+  // The frame before, never looked at or already drawn, gives way to this one.
+  std::swap(recording_, last_);
+  recording_->clear();
+  retireIntoRecording();
+  pending_ = true;
 }
 
 void RendererCore::setBlend(Blend blend) { blend_ = blend; }
@@ -279,12 +292,12 @@ void RendererCore::drawSprite(SpriteId id, int frame, float x, float y, const Dr
   const SDL_FPoint at = view_.map(x, y);
   const SpriteQuad q = placeSprite(float(si.width), float(si.height), si.originX, si.originY, at.x, at.y,
                                    p.xscale * view_.kx, p.yscale * view_.ky, p.angle);
-  slot->texture.use(textureBlend(*slot, alpha), p.tint, alpha);
+  const SDL_BlendMode blend = textureBlend(*slot, alpha);
   if (!q.rotated && q.flip == SDL_FLIP_NONE)
-    SDL_RenderCopyF(sdl_, slot->texture.get(), &src, &q.dst);
+    recording_->copy(slot->texture.get(), &src, q.dst, blend, sdlColour(p.tint, alpha));
   else
-    SDL_RenderCopyExF(sdl_, slot->texture.get(), &src, &q.dst, q.sdlAngle, &q.centre,
-                      static_cast<SDL_RendererFlip>(q.flip));
+    recording_->copyEx(slot->texture.get(), src, q.dst, blend, sdlColour(p.tint, alpha),
+                       DrawCommand::Turn{q.sdlAngle, q.centre, q.flip});
 }
 
 void RendererCore::drawBackground(SpriteId id, int frame, float x, float y) {
@@ -299,14 +312,8 @@ void RendererCore::drawBackground(SpriteId id, int frame, float x, float y) {
   // First tile at or before the area's corner, in step with the tile placed at (x, y).
   const float left = x + std::floor((area.x - x) / w) * w;
   const float top = y + std::floor((area.y - y) / h) * h;
-  slot->texture.use(textureBlend(*slot, alpha), colours::white, alpha);
-  for (float ty = top; ty < area.y + area.h; ty += h) {
-    for (float tx = left; tx < area.x + area.w; tx += w) {
-      const SDL_FPoint at = view_.map(tx, ty);
-      const SpriteQuad q = placeSprite(w, h, 0, 0, at.x, at.y, view_.kx, view_.ky, 0);
-      SDL_RenderCopyF(sdl_, slot->texture.get(), &src, &q.dst);
-    }
-  }
+  recording_->tiles(slot->texture.get(), src, textureBlend(*slot, alpha), sdlColour(colours::white, alpha),
+                    DrawCommand::TileRun{left, top, w, h, area.x + area.w, area.y + area.h, view_});
 }
 
 // ---------------------------------------------------------------------------
@@ -365,8 +372,7 @@ void RendererCore::drawText(Font font, std::string_view text, float x, float y, 
   if (oneColour && angle == 0 && xscale > 0 && yscale > 0) {
     const SDL_FPoint at = view_.map(x + left * xscale, y + top * yscale);
     const SpriteQuad q = placeSprite(w, ht, 0, 0, at.x, at.y, xscale * view_.kx, yscale * view_.ky, 0);
-    image->texture.use(sdlBlend(), colours.tl, a);
-    SDL_RenderCopyF(sdl_, image->texture.get(), nullptr, &q.dst);
+    recording_->copy(image->texture.get(), nullptr, q.dst, sdlBlend(), sdlColour(colours.tl, a));
     return;
   }
   // Rotated, mirrored or shaded text: a quad whose corners carry the colours.
@@ -379,7 +385,6 @@ void RendererCore::drawText(Font font, std::string_view text, float x, float y, 
   }
   const std::array<SDL_Color, 4> shades{sdlColour(colours.tl, a), sdlColour(colours.tr, a),
                                         sdlColour(colours.br, a), sdlColour(colours.bl, a)};
-  image->texture.use(sdlBlend(), gfx::colours::white, 255);
   drawQuad(image->texture.get(), corners, shades);
 }
 
@@ -389,7 +394,7 @@ void RendererCore::drawQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   std::array<SDL_Vertex, 4> vertices;
   for (std::size_t i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{corners[i], colours[i], kUv[i]};
-  SDL_RenderGeometry(sdl_, texture, vertices.data(), 4, kIndices, 6);
+  recording_->geometry(texture, sdlBlend(), vertices.data(), 4, kIndices, 6);
 }
 
 // ---------------------------------------------------------------------------
@@ -409,9 +414,8 @@ void RendererCore::drawLine(float x1, float y1, float x2, float y2, float width,
   const float k = (view_.kx + view_.ky) / 2;
   buildLineMesh(p1, p2, width * k, sdlColour(c1, a), sdlColour(c2, a), lineVertices_, lineIndices_);
   if (lineIndices_.empty()) return;
-  useDrawBlend(sdlBlend());
-  SDL_RenderGeometry(sdl_, nullptr, lineVertices_.data(), int(lineVertices_.size()), lineIndices_.data(),
-                     int(lineIndices_.size()));
+  recording_->geometry(nullptr, sdlBlend(), lineVertices_.data(), int(lineVertices_.size()), lineIndices_.data(),
+                       int(lineIndices_.size()));
 }
 
 void RendererCore::drawRect(float x, float y, float w, float h, Colour c, float alpha) {
@@ -428,9 +432,7 @@ void RendererCore::drawRect(float x, float y, float w, float h, Colour c, float 
   const SDL_FPoint at = view_.map(x, y);
   const SpriteQuad q = placeSprite(w, h, 0, 0, at.x, at.y, view_.kx, view_.ky, 0);
   // An opaque normal fill overwrites: the software renderer does that far faster than a blend.
-  useDrawBlend(a == 255 && blend_ == Blend::Normal ? SDL_BLENDMODE_NONE : sdlBlend());
-  useDrawColour(sdlColour(c, a));
-  SDL_RenderFillRectF(sdl_, &q.dst);
+  recording_->fill(q.dst, a == 255 && blend_ == Blend::Normal ? SDL_BLENDMODE_NONE : sdlBlend(), sdlColour(c, a));
 }
 
 // ---------------------------------------------------------------------------
@@ -439,20 +441,19 @@ void RendererCore::drawRect(float x, float y, float w, float h, Colour c, float 
 
 SpriteId RendererCore::capture(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return kNoSprite;
+  rasterisePending();  // the previous frame's pixels; every later capture of it reuses them
   Texture texture = makeTarget(sdl_, w, h);
   if (!texture) return kNoSprite;
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);  // pieces of the screen stay sharp
   // Whatever of the rectangle lies off the surface stays transparent.
   SDL_SetRenderTarget(sdl_, texture.get());
-  useDrawColour(SDL_Color{0, 0, 0, 0});
-  SDL_RenderClear(sdl_);
+  raster_->clear(SDL_Color{0, 0, 0, 0});
   const SDL_Rect want{x, y, w, h}, surface{0, 0, kViewWidth, kViewHeight};
   SDL_Rect from{0, 0, 0, 0};
   if (SDL_IntersectRect(&want, &surface, &from)) {
     const SDL_Rect to{from.x - x, from.y - y, from.w, from.h};
-    SDL_RenderCopy(sdl_, shown_.get(), &from, &to);
+    SDL_RenderCopy(sdl_, frame_.get(), &from, &to);
   }
-  SDL_SetRenderTarget(sdl_, drawing_.get());
   SpriteInfo si;
   si.width = w;
   si.height = h;
@@ -508,9 +509,9 @@ bool RendererCore::setOrigin(SpriteId id, float originX, float originY) {
 bool RendererCore::screenshot(const std::string& path) {
   SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!image) return false;
-  SDL_SetRenderTarget(sdl_, shown_.get());
+  rasterisePending();
+  SDL_SetRenderTarget(sdl_, frame_.get());
   bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, image->pixels, image->pitch) == 0;
-  SDL_SetRenderTarget(sdl_, drawing_.get());
   // The frame is opaque; an alpha channel in the file would only invite blending.
   if (ok) {
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGB24, 0);

@@ -1,16 +1,23 @@
 #pragma once
 // What both backends share: the sprite table, fonts and text cache, every drawing call,
-// capture and screenshots, and the two application surfaces (the frame being drawn and
-// the one last presented, swapped at the end of each frame). A backend only creates the
-// SDL renderer and shows a finished frame.
+// capture and screenshots. Drawing calls are recorded into a DrawList and turned into
+// pixels by the Rasteriser, either at the end of every frame (a window shows every frame)
+// or only when something looks at the frame: a screenshot, a capture, raw SDL access.
+// Headless runs look at few of their frames, and rasterising a busy frame in software
+// costs far more than running it, so they keep the last frame's list instead and draw it
+// on demand; the pixels come out the same either way. A backend only creates the SDL
+// renderer and shows a finished frame.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/DrawList.h"
 #include "engine/gfx/Fonts.h"
+#include "engine/gfx/Rasteriser.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SdlLibraries.h"
 #include "engine/gfx/SpriteTable.h"
@@ -18,6 +25,12 @@
 #include "engine/gfx/Texture.h"
 
 namespace engine::gfx {
+
+/// When recorded frames become pixels.
+enum class Rasterise {
+  EveryFrame,    // at endFrame, before the frame is shown
+  WhenObserved,  // when the last frame is read (screenshot, capture, sdlRenderer)
+};
 
 class RendererCore : public Renderer {
  public:
@@ -50,10 +63,17 @@ class RendererCore : public Renderer {
   bool screenshot(const std::string& path) override;
   int dynamicSpriteCount() const override { return sprites_.dynamicCount(); }
 
-  SDL_Renderer* sdlRenderer() override { return sdl_; }
+  /// Rasterises a frame still waiting, so raw SDL drawing and reading see the true state.
+  SDL_Renderer* sdlRenderer() override;
+
+  Rasterise rasterise() const { return rasterise_; }
+  /// True while the last frame is recorded but not yet drawn.
+  bool framePending() const { return pending_; }
+  /// Frames turned into pixels so far.
+  int framesRasterised() const { return framesRasterised_; }
 
  protected:
-  explicit RendererCore(Uint32 subsystems) : libraries_(subsystems) {}
+  RendererCore(Uint32 subsystems, Rasterise rasterise) : libraries_(subsystems), rasterise_(rasterise) {}
   bool librariesReady() const { return libraries_.ready(); }
   /// Takes ownership of the SDL objects (window and canvas may be null) and makes the
   /// application surfaces; false with a message on stderr on failure.
@@ -65,12 +85,12 @@ class RendererCore : public Renderer {
   SDL_Window* window() const { return window_; }
 
  private:
-  // Room (camera) or screen coordinates to application-surface pixels.
-  struct View {
-    float ox = 0, oy = 0, kx = 1, ky = 1;
-    SDL_FPoint map(float x, float y) const { return {(x - ox) * kx, (y - oy) * ky}; }
-  };
-  View roomView() const;
+  ViewTransform roomView() const;
+  /// Draws the last frame's list onto the frame surface if it has not been drawn yet.
+  void rasterisePending();
+  /// Points the sprite table and text cache at the list being recorded, which outlives
+  /// every list that may still draw a texture they let go of now.
+  void retireIntoRecording();
   SDL_BlendMode sdlBlend() const;
   /// The region drawn on in the current coordinates (the camera's rectangle, or the screen).
   SDL_FRect visibleArea() const;
@@ -90,27 +110,32 @@ class RendererCore : public Renderer {
   SpriteId addImage(SDL_Surface* image, SpriteInfo info);
   /// Draws a whole texture onto a quad (corners clockwise from top-left) with a colour per corner.
   void drawQuad(SDL_Texture* texture, const std::array<SDL_FPoint, 4>& corners, const std::array<SDL_Color, 4>& colours);
-  void useDrawBlend(SDL_BlendMode blend);
-  void useDrawColour(SDL_Color colour);
 
   SdlLibraries libraries_;  // first in, last out
   SDL_Window* window_ = nullptr;
   SDL_Surface* canvas_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
-  Texture drawing_, shown_;
+  std::optional<Rasteriser> raster_;
+  Rasterise rasterise_;
+  Texture frame_;  // the last frame's pixels, once rasterised
   int maxTextureWidth_ = 0;  // 0: no limit
+
+  // The list being recorded and the last finished frame's; the two swap at endFrame.
+  std::array<DrawList, 2> lists_;
+  DrawList* recording_ = &lists_[0];
+  DrawList* last_ = &lists_[1];
+  bool pending_ = false;  // last_ is not yet on frame_
+  int framesRasterised_ = 0;
 
   SpriteTable sprites_;
   std::array<TTF_Font*, kFontCount> fonts_{};
   TextCache text_{256};
 
   Camera camera_;
-  View view_;
+  ViewTransform view_;
   bool gui_ = false;
   Blend blend_ = Blend::Normal;
   float globalAlpha_ = 1;
-  SDL_BlendMode drawBlend_ = SDL_BLENDMODE_NONE;
-  SDL_Color drawColour_{0, 0, 0, 255};
 
   // Reused between calls so drawing does not allocate.
   std::string textScratch_;

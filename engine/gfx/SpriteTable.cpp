@@ -37,6 +37,7 @@ SpriteId SpriteTable::byName(std::string_view name) const {
 bool SpriteTable::release(SpriteId id) {
   SpriteSlot* slot = find(id);
   if (!slot || !slot->dynamic) return false;
+  if (retired_ && slot->texture) retired_->push_back(std::move(slot->texture));
   slots_[static_cast<std::size_t>(id)].reset();
   released_.push_back(id);
   --dynamicCount_;
@@ -44,6 +45,9 @@ bool SpriteTable::release(SpriteId id) {
 }
 
 void SpriteTable::clear() {
+  if (retired_)
+    for (auto& slot : slots_)
+      if (slot && slot->texture) retired_->push_back(std::move(slot->texture));
   slots_.clear();
   released_.clear();
   names_.clear();

@@ -40,6 +40,9 @@ class SpriteTable {
   int dynamicCount() const { return dynamicCount_; }
   /// Frees every sprite (textures must go before their renderer).
   void clear();
+  /// Released sprites' textures go to `sink` instead of being destroyed (null: destroyed),
+  /// for a recorded frame that may still draw them.
+  void retireInto(std::vector<Texture>* sink) { retired_ = sink; }
 
  private:
   struct NameHash {
@@ -50,6 +53,7 @@ class SpriteTable {
   std::deque<SpriteId> released_;
   std::unordered_map<std::string, SpriteId, NameHash, std::equal_to<>> names_;
   int dynamicCount_ = 0;
+  std::vector<Texture>* retired_ = nullptr;
 };
 
 }  // namespace engine::gfx

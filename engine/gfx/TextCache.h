@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/gfx/Texture.h"
 
@@ -28,6 +29,9 @@ class TextCache {
   TextImage& insert(int font, std::string_view text, TextImage image);
   std::size_t size() const { return order_.size(); }
   void clear();
+  /// Dropped images' textures go to `sink` instead of being destroyed (null: destroyed),
+  /// for a recorded frame that may still draw them.
+  void retireInto(std::vector<Texture>* sink) { retired_ = sink; }
 
  private:
   struct Key {
@@ -47,7 +51,10 @@ class TextCache {
   };
   using NodeList = std::list<Node>;
 
+  void retire(TextImage& image);
+
   std::size_t capacity_;
+  std::vector<Texture>* retired_ = nullptr;
   NodeList order_;  // most recent first
   std::unordered_map<Key, NodeList::iterator, KeyHash> index_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // An owned SDL texture that remembers the blend mode and modulation it last gave SDL,
-// so a draw call whose state did not change makes no state call.
+// so a state call that changes nothing is skipped. Sprite and text textures get their
+// drawing state from the Rasteriser instead, command by command.
 #include <SDL2/SDL.h>
 
 #include <cstdint>

@@ -6,7 +6,8 @@
 
 namespace engine::gfx {
 
-WindowRenderer::WindowRenderer() : RendererCore(SDL_INIT_VIDEO) {}
+// A window shows every frame, so every frame is rasterised as it ends.
+WindowRenderer::WindowRenderer() : RendererCore(SDL_INIT_VIDEO, Rasterise::EveryFrame) {}
 
 bool WindowRenderer::open(const std::string& title) {
   if (!librariesReady()) return false;

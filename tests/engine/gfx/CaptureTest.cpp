@@ -57,6 +57,19 @@ TEST_F(CaptureTest, CapturedSpriteSurvivesLaterFrames) {
   EXPECT_EQ(f->at(105, 105), kGreen);
 }
 
+TEST_F(CaptureTest, EmptyPartsOfTheFirstFrameAreOpaqueBlack) {
+  // The very first frame too: a piece of it drawn half transparent darkens what is under it.
+  r->beginFrame();
+  r->endFrame();
+  r->beginFrame();
+  const SpriteId piece = r->capture(0, 0, 20, 20);
+  r->drawRect(0, 0, 100, 100, colours::red, 1);
+  r->drawSprite(piece, 0, 10, 10, DrawParams{1, 1, 0, colours::white, 0.5f});
+  auto f = finish();
+  EXPECT_TRUE(near(f->at(15, 15), Rgb{128, 0, 0})) << f->at(15, 15);
+  EXPECT_EQ(f->at(50, 50), kRed);
+}
+
 TEST_F(CaptureTest, PartOffTheSurfaceIsTransparent) {
   r->beginFrame();
   r->drawRect(0, 0, 1280, 720, colours::red, 1);
