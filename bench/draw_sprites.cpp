@@ -241,8 +241,8 @@ BENCHMARK_CAPTURE(BM_FieldFrame, observed, Look::Observed)->Unit(benchmark::kMic
 
 BENCHMARK(BM_EngineSprites)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSdlSprites)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineSpritesAdditive)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawSdlSpritesAdditive)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineSpritesAdditive)->Arg(60)->Arg(600)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSdlSpritesAdditive)->Arg(60)->Arg(600)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineSpritesRotated)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSdlSpritesRotated)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineCachedText)->Arg(60)->Unit(benchmark::kMicrosecond);
