@@ -13,18 +13,14 @@
 #include <string>
 
 #include "engine/core/Game.h"
+#include "support/HeadlessGame.h"
 #include "engine/input/Input.h"
 #include "engine/storage/IniFile.h"
 
 class FrontendFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("fb-frontend-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "rooms");
-    std::filesystem::create_directories(dir_ / "data");
+    dir_ = testsupport::freshTestDir("fb-frontend");
     write("manifest.json", R"({"sprites":[],"sounds":[]})");
     std::string order = R"(["rmDebug","rmLogin","mainRoom","SelLevel")";
     room("rmDebug", R"({"type":"oDebug"},{"type":"oLoginServ"})");
@@ -77,20 +73,13 @@ class FrontendFixture : public ::testing::Test {
   }
 
   engine::Game& start(bool network = true, bool gameServices = false) {
-    engine::GameConfig cfg;
-    cfg.headless = true;
-    cfg.assetDir = dir_.string();
-    cfg.dataDir = (dir_ / "data").string();
-    cfg.seed = 1;
-    cfg.logPath = (dir_ / "log.txt").string();
+    engine::GameConfig cfg = testsupport::headlessConfig(dir_);
     cfg.network = network;
     cfg.gameServices = gameServices;
     cfg.settings = settings_;
     game_.reset();
     std::filesystem::remove(dir_ / "log.txt");
-    game_ = std::make_unique<engine::Game>(cfg);
-    std::string error;
-    EXPECT_TRUE(game_->init(error)) << error;
+    game_ = testsupport::startGame(cfg);
     return *game_;
   }
   void frames(int n) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/input/Input.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -65,12 +66,7 @@ void writeText(const std::filesystem::path& path, const std::string& text) { std
 }  // namespace
 
 void StageFixture::SetUp() {
-  dir_ = std::filesystem::temp_directory_path() /
-         ("fb-level-" + std::to_string(::getpid()) + "-" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_ / "rooms");
-  std::filesystem::create_directories(dir_ / "data");
+  dir_ = testsupport::freshTestDir("fb-level");
   writeAssets();
 }
 
@@ -113,16 +109,8 @@ void StageFixture::writeRooms(const std::vector<Placed>& boxes) {
 
 engine::Game& StageFixture::start(const std::vector<Placed>& boxes) {
   writeRooms(boxes);
-  engine::GameConfig cfg;
-  cfg.headless = true;
-  cfg.assetDir = dir_.string();
-  cfg.dataDir = (dir_ / "data").string();
-  cfg.seed = 1;
-  cfg.logPath = (dir_ / "log.txt").string();
   game_.reset();
-  game_ = std::make_unique<engine::Game>(cfg);
-  std::string error;
-  EXPECT_TRUE(game_->init(error)) << error;
+  game_ = testsupport::startGame(testsupport::headlessConfig(dir_));
   return *game_;
 }
 

@@ -9,14 +9,12 @@
 #include <string>
 
 #include "engine/core/Game.h"
+#include "support/HeadlessGame.h"
 
 class CoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("fb-core-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "rooms");
+    dir_ = testsupport::freshTestDir("fb-core");
     write("manifest.json", R"({"sprites":[],"sounds":[]})");
     write("rooms/order.json", R"(["rmA","rmB"])");
     write("rooms/rmA.json", roomA());
@@ -31,16 +29,8 @@ class CoreFixture : public ::testing::Test {
   void write(const std::string& rel, const std::string& text) { std::ofstream(dir_ / rel) << text; }
 
   engine::Game& start() {
-    engine::GameConfig cfg;
-    cfg.headless = true;
-    cfg.assetDir = dir_.string();
-    cfg.dataDir = (dir_ / "data").string();
-    cfg.seed = 7;
-    cfg.logPath = (dir_ / "log.txt").string();
     game_.reset();
-    game_ = std::make_unique<engine::Game>(cfg);
-    std::string error;
-    EXPECT_TRUE(game_->init(error)) << error;
+    game_ = testsupport::startGame(testsupport::headlessConfig(dir_, 7));
     return *game_;
   }
   void frames(int n) {
