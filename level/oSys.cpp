@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "frontend/oContSel.h"
 #include "level/Stage.h"
+#include "level/boxes/BoxCount.h"
 #include "level/boxes/oBoxParent.h"
 #include "level/results/oLoseScore.h"
 #include "level/results/oWinScore.h"
@@ -156,7 +157,7 @@ void oSys::checkLose() {
 
 void oSys::checkWin() {
   engine::Game& g = engine::game();
-  if (g.exists<oBoxParent>()) return;
+  if (level::boxesLeft()) return;  // strong boxes never break, so they never hold a stage open
   if (!g.exists<oWinScore>()) {
     level::playEffect("sndWin", 0);
     g.create<oWinScore>(kResultX, kResultY, kResultDepth)->scr = scr;

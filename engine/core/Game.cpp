@@ -473,12 +473,21 @@ Object* Game::find(InstanceId id) const {
 Object* Game::overlapping(const Object& self, const TypeInfo& type) const {
   if (self.body_ == physics::kNoBody || count(type) == 0) return nullptr;
   thread_local std::vector<physics::OwnerId> owners;
-  owners.clear();
-  world_->overlapping(self.body_, owners);
+  // The owner's type is checked before the exact shape test, so a box asking for lasers
+  // pays the shape test only for lasers near it.
+  struct Query {
+    const Game* game;
+    const TypeInfo* type;
+  } q{this, &type};
+  world_->overlapping(self.body_, owners, [](physics::OwnerId id, const void* ctx) {
+    const auto* query = static_cast<const Query*>(ctx);
+    const Object* o = query->game->find(id);
+    return o && o->type().isA(*query->type);
+  }, &q);
   Object* best = nullptr;
   for (physics::OwnerId id : owners) {
     Object* o = find(id);
-    if (o && o != &self && o->type().isA(type) && (!best || o->id_ < best->id_)) best = o;
+    if (o && o != &self && (!best || o->id_ < best->id_)) best = o;
   }
   return best;
 }

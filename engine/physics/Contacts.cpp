@@ -1,7 +1,6 @@
 #include "engine/physics/Contacts.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace engine::physics {
 namespace {
@@ -18,11 +17,9 @@ void addPair(const b2Contact& c, std::vector<std::pair<OwnerId, OwnerId>>& out) 
 void ContactRecorder::BeginContact(b2Contact* contact) { addPair(*contact, begun_); }
 
 void ContactRecorder::collect(const b2World& world, std::vector<std::pair<OwnerId, OwnerId>>& out) const {
-  out.clear();
-  for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext())
-    if (c->IsTouching()) addPair(*c, out);
-  for (auto& p : begun_) if (std::find(out.begin(), out.end(), p) == out.end()) std::fprintf(stderr, "BEGUN-ONLY %llu %llu\n", (unsigned long long)p.first, (unsigned long long)p.second);
-  out.insert(out.end(), begun_.begin(), begun_.end());
+  // Pairs that began during the step (a corner hit may begin and end within it), then
+  // every pair still touching after it; each pair once, in owner order.
+  out.assign(begun_.begin(), begun_.end());
   for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext())
     if (c->IsTouching()) addPair(*c, out);
   std::sort(out.begin(), out.end());

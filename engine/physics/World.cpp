@@ -216,12 +216,18 @@ void World::step() {
 }
 
 void World::overlapping(BodyId id, std::vector<OwnerId>& out) const {
+  overlapping(id, out, nullptr, nullptr);
+}
+
+void World::overlapping(BodyId id, std::vector<OwnerId>& out, OwnerFilter keep, const void* context) const {
   out.clear();
   const b2Body* body = impl_->body(id);
   if (!body || !body->IsEnabled() || !body->GetFixtureList()) return;
   // Only enabled bodies have broad-phase proxies, so inactive ones never come back.
   query(impl_->world, bodyBounds(*body), [&](const b2Fixture& f) {
-    if (f.GetBody() != body && shapesOverlap(*body, f)) out.push_back(ownerOf(*f.GetBody()));
+    if (f.GetBody() == body) return;
+    const OwnerId owner = ownerOf(*f.GetBody());
+    if ((!keep || keep(owner, context)) && shapesOverlap(*body, f)) out.push_back(owner);
   });
   sortUnique(out);
 }

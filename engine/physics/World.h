@@ -86,6 +86,10 @@ class World {
   /// (broad phase, then an exact shape test). Sensors included; the body itself excluded;
   /// collision filters ignored. Sorted, each owner once; empty for an inactive body.
   void overlapping(BodyId id, std::vector<OwnerId>& out) const;
+  /// The same, keeping only owners for which `keep(owner, context)` holds; the cheap
+  /// owner test runs before the exact shape test.
+  using OwnerFilter = bool (*)(OwnerId owner, const void* context);
+  void overlapping(BodyId id, std::vector<OwnerId>& out, OwnerFilter keep, const void* context) const;
   /// Owners of active bodies whose bounding boxes meet the rectangle (broad phase only).
   /// Sorted, each owner once.
   void queryBounds(const Aabb& box, std::vector<OwnerId>& out) const;

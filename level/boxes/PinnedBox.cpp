@@ -46,3 +46,8 @@ void PinnedBox::contactResponse() {
   }
   setTimer(kHitTimer, p.hitFrames);
 }
+
+// A box that has lost both pins can fall out through the floor, and one left below the
+// room could never be hit again, so its stage could never be won: it is removed, without
+// points. A box still held by a nail never gets out.
+void PinnedBox::onLeaveRoom() { engine::game().destroy(this); }

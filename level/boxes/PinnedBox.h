@@ -10,6 +10,7 @@
 class PinnedBox : public oBoxParent {
  public:
   void onCreate() override;
+  void onLeaveRoom() override;
   static void describe(engine::FieldTable& t);
 
   engine::physics::JointId jN = engine::physics::kNoJoint;   ///< joint to the first nail

@@ -16,10 +16,6 @@ oBoxParent::Kind oBoxStrong::kind() const {
 // breaks: once nothing but strong boxes remains in a stage, they leave it (no points, not
 // counted) so that it can be won.
 void oBoxStrong::onStep() {
-  if (level::controller() && !level::boxesLeft()) {
-    engine::game().destroy(this);
-    return;
-  }
   stepJitterAndScale();
   stepEmergence(EmergeSound::Always);
 }

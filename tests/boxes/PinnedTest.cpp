@@ -8,6 +8,7 @@
 #include "BoxFixture.h"
 #include "level/boxes/PinnedBox.h"
 #include "level/hazards/oNail.h"
+#include "level/oSys.h"
 
 namespace {
 
@@ -106,5 +107,24 @@ TEST_P(Pinned, HangsFromTheRightNailAfterItsFirstContact) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Pinned, ::testing::ValuesIn(kPins),
                          [](const ::testing::TestParamInfo<PinRow>& info) { return std::string(info.param.kind); });
+
+}  // namespace
+
+namespace {
+
+class PinnedFall : public BoxFixture {};
+
+// Free of both nails it can fall out of the room; it is removed there, without points.
+TEST_F(PinnedFall, FreeBoxThatLeavesTheRoomIsRemovedWithoutPoints) {
+  start({{"oBox", 900, 100}});
+  auto* box = static_cast<PinnedBox*>(make("oBoxGravL2", 400, 300));
+  touch(*box);
+  frames(1);
+  g().first<oSys>()->bonusTick = 0;
+  box->hp = 5;  // keeps it whole while it falls
+  EXPECT_GE(runUntil([&] { return !box->alive(); }, 600), 0);
+  EXPECT_EQ(g().first<oSys>()->scr, 0);
+  EXPECT_EQ(g().count<oNail>(), 2);
+}
 
 }  // namespace
