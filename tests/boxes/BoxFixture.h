@@ -30,6 +30,9 @@ class BoxFixture : public ::testing::Test {
     return game_->create<T>(x, y, depth);
   }
   engine::Object* make(const std::string& type, float x, float y, int depth = 0);
+  /// Whether an instance made earlier still lives, asked by id: once freed, its pointer
+  /// must not be touched.
+  bool live(engine::InstanceId id) const { return game_->find(id) != nullptr; }
 
   /// Delivers ball contact to `box` in the physics phase of the next `n` frames.
   void touch(const engine::Object& box, int n = 1);

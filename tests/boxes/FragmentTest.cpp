@@ -26,6 +26,7 @@ class Fragments : public BoxFixture {
 
 TEST_F(Fragments, FirstContactBurstsIntoEightFragmentsAndAShock) {
   auto* box = make<oBoxDestr>(400, 200);
+  const engine::InstanceId boxId = box->id();
   const int dst0 = g().first<oContSel>()->dstBox[static_cast<std::size_t>(level::levelSlot())];
   sys->bonusTick = 3;  // the controller copies it into the multiplier in its step
   frames(1);
@@ -33,7 +34,7 @@ TEST_F(Fragments, FirstContactBurstsIntoEightFragmentsAndAShock) {
   const oBall* ball = g().first<oBall>();
   touch(*box, 2);
   frames(1);
-  EXPECT_FALSE(box->alive());
+  EXPECT_FALSE(live(boxId));
   EXPECT_EQ(sys->scr, 3);
   ASSERT_EQ(g().count<oScore>(), 1);
   EXPECT_EQ(g().first<oScore>()->scr, 3);
@@ -55,8 +56,11 @@ TEST_F(Fragments, ShockBreaksTheFragmentsItOverlapsForOnePointEach) {
   sys->bonusTick = 4;
   frames(1);
   auto* a = make<oBoxDestr20>(500, 300);
+  const engine::InstanceId aId = a->id();
   auto* b = make<oBoxDestr20>(520, 300);
+  const engine::InstanceId bId = b->id();
   auto* far = make<oBoxDestr20>(800, 300);
+  const engine::InstanceId farId = far->id();
   make<oDestr>(520, 310);
   frames(1);
   EXPECT_EQ(a->blick, 1);
@@ -67,17 +71,18 @@ TEST_F(Fragments, ShockBreaksTheFragmentsItOverlapsForOnePointEach) {
   const int lost = runUntil([&] { return a->hp <= 0; }, 20);
   EXPECT_EQ(lost, 9);  // 10 frames after the shock appeared
   EXPECT_EQ(g().count<oDestr>(), 0);  // the shock lives 10 frames
-  EXPECT_GE(runUntil([&] { return !a->alive() && !b->alive(); }, 20), 0);
+  EXPECT_GE(runUntil([&] { return !live(aId) && !live(bId); }, 20), 0);
   EXPECT_EQ(sys->scr, 2);  // one point each, whatever the multiplier
   EXPECT_EQ(g().count<oScrs>(), 0);
-  EXPECT_TRUE(far->alive());
+  EXPECT_TRUE(live(farId));
 }
 
 TEST_F(Fragments, LeavingTheRoomRemovesWithoutPoints) {
   auto* f = make<oBoxDestr20>(500, 300);
+  const engine::InstanceId fId = f->id();
   f->moveTo(500, 760);
   frames(1);
-  EXPECT_FALSE(f->alive());
+  EXPECT_FALSE(live(fId));
   EXPECT_EQ(sys->scr, 0);
   EXPECT_EQ(g().count<oScore>(), 0);
 }
@@ -95,8 +100,9 @@ TEST_F(Fragments, BallHitAfterTenFramesAndNoEmergenceSound) {
 // A fragmenting box brought down by an explosion breaks the base's way: no fragments.
 TEST_F(Fragments, ExplosionTakesTheBasePath) {
   auto* box = make<oBoxDestr>(400, 200);
+  const engine::InstanceId boxId = box->id();
   make("oExp", 420, 220);
-  EXPECT_GE(runUntil([&] { return !box->alive(); }, 400), 0);
+  EXPECT_GE(runUntil([&] { return !live(boxId); }, 400), 0);
   EXPECT_EQ(g().count<oBoxDestr20>(), 0);
 }
 

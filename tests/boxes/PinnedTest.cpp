@@ -69,6 +69,7 @@ TEST_P(Pinned, NailsAndJointsAtCreation) {
 TEST_P(Pinned, HangsFromTheRightNailAfterItsFirstContact) {
   const PinRow& r = GetParam();
   auto* box = static_cast<PinnedBox*>(make(r.kind, 400, 200));
+  const engine::InstanceId boxId = box->id();
   const float bx = box->x;
   touch(*box);
   frames(1);
@@ -80,7 +81,7 @@ TEST_P(Pinned, HangsFromTheRightNailAfterItsFirstContact) {
   float widest[2] = {0, 0};  // how far each pinned point of the box strays from its nail
   for (int f = 0; f < 40; ++f) {
     frames(1);
-    ASSERT_TRUE(box->alive());
+    ASSERT_TRUE(live(boxId));
     for (int k = 0; k < 2; ++k) {
       float wx, wy;
       worldPoint(*box, local[k][0], local[k][1], wx, wy);
@@ -101,7 +102,7 @@ TEST_P(Pinned, HangsFromTheRightNailAfterItsFirstContact) {
   EXPECT_FLOAT_EQ(nails[0]->x, bx + r.firstX);
   // A second contact deletes nothing more and breaks the box.
   touch(*box);
-  EXPECT_GE(runUntil([&] { return !box->alive(); }, 60), 0);
+  EXPECT_GE(runUntil([&] { return !live(boxId); }, 60), 0);
   EXPECT_EQ(g().count<oNail>(), 2);
 }
 
@@ -118,11 +119,12 @@ class PinnedFall : public BoxFixture {};
 TEST_F(PinnedFall, FreeBoxThatLeavesTheRoomIsRemovedWithoutPoints) {
   start({{"oBox", 900, 100}});
   auto* box = static_cast<PinnedBox*>(make("oBoxGravL2", 400, 300));
+  const engine::InstanceId boxId = box->id();
   touch(*box);
   frames(1);
   g().first<oSys>()->bonusTick = 0;
   box->hp = 5;  // keeps it whole while it falls
-  EXPECT_GE(runUntil([&] { return !box->alive(); }, 600), 0);
+  EXPECT_GE(runUntil([&] { return !live(boxId); }, 600), 0);
   EXPECT_EQ(g().first<oSys>()->scr, 0);
   EXPECT_EQ(g().count<oNail>(), 2);
 }

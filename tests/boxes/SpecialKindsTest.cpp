@@ -29,6 +29,7 @@ class Kinds : public BoxFixture {
 
 TEST_F(Kinds, InvisibleBoxShowsByHitPoints) {
   auto* box = make<oBoxInvis>(400, 200);
+  const engine::InstanceId boxId = box->id();
   frames(2);
   EXPECT_EQ(box->alVis, 0);
   EXPECT_EQ(box->emerg, 0);
@@ -46,8 +47,8 @@ TEST_F(Kinds, InvisibleBoxShowsByHitPoints) {
   hit(*box);
   int multiplier = -1;  // the one in force when the box scores
   EXPECT_GE(runUntil([&] {
-              if (box->alive()) multiplier = sys->bonusX;
-              return !box->alive();
+              if (live(boxId)) multiplier = sys->bonusX;
+              return !live(boxId);
             }, 20), 0);
   EXPECT_GT(multiplier, 0);
   EXPECT_EQ(sys->scr, multiplier);
@@ -56,6 +57,7 @@ TEST_F(Kinds, InvisibleBoxShowsByHitPoints) {
 
 TEST_F(Kinds, StrongBoxNeverBreaks) {
   auto* box = make<oBoxStrong>(400, 200);
+  const engine::InstanceId boxId = box->id();
   touch(*box, 3);
   frames(1);
   EXPECT_EQ(box->blick, 1);
@@ -67,7 +69,7 @@ TEST_F(Kinds, StrongBoxNeverBreaks) {
   make<oLaser>(300, 220);
   make<oExp>(420, 220);
   frames(300);
-  EXPECT_TRUE(box->alive());
+  EXPECT_TRUE(live(boxId));
   EXPECT_EQ(box->hp, 1);
   EXPECT_EQ(g().count<oLaser>(), 1);
 }
@@ -92,6 +94,7 @@ TEST_F(Kinds, TwoHitBoxShowsItsDamagedFace) {
 // Its own explosions keep it flashing; the hit point goes 5 frames after the last one.
 TEST_F(Kinds, ExplodingBoxKeptFlashingByItsOwnExplosions) {
   auto* box = make<oBox16R>(400, 200);
+  const engine::InstanceId boxId = box->id();
   int contacts = 0;
   while (g().count<oExp>() == 0 && contacts < 20) {
     touch(*box);
@@ -104,7 +107,7 @@ TEST_F(Kinds, ExplodingBoxKeptFlashingByItsOwnExplosions) {
   EXPECT_FLOAT_EQ(e->y, 220);
   EXPECT_EQ(e->depth, -2);
   int gone = -1;
-  for (int f = 1; f <= 20000 && box->alive(); ++f) {
+  for (int f = 1; f <= 20000 && live(boxId); ++f) {
     frames(1);
     if (g().count<oExp>() > 0) {
       EXPECT_EQ(box->blick, 1) << f;
