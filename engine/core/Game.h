@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -246,7 +247,7 @@ class Game {
   std::vector<std::unique_ptr<Object>> instances_;     // creation order, owning
   std::vector<std::vector<Object*>> byType_;           // per type index, derived included
   std::vector<int> liveCount_;                         // per type index
-  std::map<InstanceId, Object*> byId_;
+  std::unordered_map<InstanceId, Object*> byId_;  // looked up on every contact and overlap
   InstanceId nextId_ = 1;
   bool haveDestroyed_ = false;
 
