@@ -1,19 +1,15 @@
 #include "level/effects/oPyl2.h"
 
-#include "engine/script/Inspector.h"
+#include "frontend/title/oMainMenu.h"
 #include "level/Stage.h"
 
 FB_REGISTER(oPyl2)
 
 namespace {
-/// A flag field of the title screen (`tap`, `goRoom`); 0 while there is no title screen.
-int titleFlag(const char* name) {
-  static const engine::TypeInfo* title = engine::findType("oMainMenu");
-  if (!title) return 0;
-  const engine::Object* menu = engine::game().first(*title);
-  if (!menu) return 0;
-  const auto value = engine::script::readField(*menu, name);
-  return value && value->is_number() && value->get<double>() != 0 ? 1 : 0;
+/// A flag of the title screen (`tap`, `goRoom`); 0 outside the title room.
+int titleFlag(int oMainMenu::*flag) {
+  const oMainMenu* menu = engine::game().first<oMainMenu>();
+  return menu && menu->*flag != 0 ? 1 : 0;
 }
 }  // namespace
 
@@ -31,15 +27,15 @@ void oPyl2::onCreate() {
   aimAtRightEdge();
   al = rnd.real(0, 0.8) - xs;
   col = engine::gfx::colours::white;
-  const bool tapped = titleFlag("tap");
+  const bool tapped = titleFlag(&oMainMenu::tap);
   im = tapped ? 1 : 0;
   sp = tapped ? rnd.real(20, 200) * xs : rnd.real(100, 400) * xs;
 }
 
 void oPyl2::onStep() {
   engine::Random& rnd = engine::game().random();
-  const int tap = titleFlag("tap");
-  const int goRoom = titleFlag("goRoom");
+  const int tap = titleFlag(&oMainMenu::tap);
+  const int goRoom = titleFlag(&oMainMenu::goRoom);
   im = tap;
   if (tap) {
     if (!goRoom) {
