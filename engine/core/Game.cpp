@@ -278,7 +278,7 @@ void Game::runGestures() {
 void Game::runDraw() {
   gfx::Renderer& r = *renderer_;
   r.beginFrame();
-  r.setCamera(room().camera);
+  r.setCamera(camera_);
   const Room& rm = room();
   if (!(rm.colour == gfx::colours::black)) r.drawRect(0, 0, float(rm.width), float(rm.height), rm.colour, 1);
   for (std::size_t i = 0; i < rm.backgrounds.size(); ++i) {
@@ -374,6 +374,7 @@ void Game::enterRoom(int index, bool restartGame) {
   const Room& r = room();
   backgroundFrames_.clear();
   for (const auto& bg : r.backgrounds) backgroundFrames_.push_back(bg.frame);
+  camera_ = r.camera;
   for (const auto& ri : r.instances) {
     const TypeInfo* t = findType(ri.type);
     if (!t || !t->make) {
@@ -510,13 +511,13 @@ float Game::distanceToNearest(const Object& self, const TypeInfo& type) const {
 // Pointer, sounds, sprites, hooks
 // ---------------------------------------------------------------------------
 void Game::screenToRoom(float sx, float sy, float& rx, float& ry) const {
-  const gfx::Camera& c = room().camera;
+  const gfx::Camera& c = camera_;
   rx = c.x + sx * c.w / gfx::kViewWidth;
   ry = c.y + sy * c.h / gfx::kViewHeight;
 }
 
 void Game::roomToScreen(float rx, float ry, float& sx, float& sy) const {
-  const gfx::Camera& c = room().camera;
+  const gfx::Camera& c = camera_;
   sx = (rx - c.x) * gfx::kViewWidth / c.w;
   sy = (ry - c.y) * gfx::kViewHeight / c.h;
 }

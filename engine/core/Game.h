@@ -92,6 +92,13 @@ class Game {
   /// Back to the first room with every instance (persistent ones too) gone.
   void restartGame();
   void endGame();
+  /// The view camera of the current room: the room file's at every room start, then
+  /// wherever the game moves it.
+  const gfx::Camera& camera() const { return camera_; }
+  void setCamera(float x, float y) {
+    camera_.x = x;
+    camera_.y = y;
+  }
   /// Switches the frame of one of the room's backgrounds (until the room restarts).
   void setBackgroundFrame(int layer, int frame);
   int backgroundFrame(int layer) const;
@@ -237,6 +244,7 @@ class Game {
   std::vector<Room> rooms_;
   int roomIndex_ = 0;
   std::vector<int> backgroundFrames_;
+  gfx::Camera camera_;
   std::optional<int> pendingRoom_;
   bool pendingRestartGame_ = false;
   bool ended_ = false;

@@ -74,7 +74,10 @@ void gotoRoom(Session& s, Params p) {
 
 template <void (input::Input::*Fn)(float, float)>
 void pointer(Session& s, Params p) {
-  (s.game.input().*Fn)(real(p[0], "X"), real(p[1], "Y"));
+  const float x = real(p[0], "X"), y = real(p[1], "Y");
+  // Headless, the device and the 1280x720 view are the same pixels.
+  s.game.input().setRawPosition(x, y);
+  (s.game.input().*Fn)(x, y);
 }
 
 template <void (input::Input::*Fn)(std::string_view)>
@@ -86,6 +89,7 @@ void tapOn(Session& s, Params p) {
   const physics::Aabb box = requireInstance(s.game, parseInstance(p[0].text)).bounds();
   float sx = 0, sy = 0;
   s.game.roomToScreen((box.left + box.right) / 2, (box.top + box.bottom) / 2, sx, sy);
+  s.game.input().setRawPosition(sx, sy);
   s.game.input().pointerTap(sx, sy);
 }
 
