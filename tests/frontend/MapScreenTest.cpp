@@ -16,16 +16,19 @@ namespace map = frontend::map;
 
 class MapScreenTest : public MapFixture {
  protected:
-  const engine::gfx::Camera& camera() const { return game_->room().camera; }
+  const engine::gfx::Camera& camera() const { return game_->camera(); }
   void press(float x, float y) {
+    game_->input().setRawPosition(x, y);  // headless, device and view pixels are one
     game_->input().pointerDown(x, y);
     frames(1);
   }
   void move(float x, float y) {
+    game_->input().setRawPosition(x, y);  // headless, device and view pixels are one
     game_->input().pointerMove(x, y);
     frames(1);
   }
   void release(float x, float y) {
+    game_->input().setRawPosition(x, y);  // headless, device and view pixels are one
     game_->input().pointerUp(x, y);
     frames(1);
   }
