@@ -52,11 +52,11 @@ struct Placed {
 
 }  // namespace
 
-bool saveContactSheet(const std::vector<SpriteSpec>& specs, const std::vector<Strip>& strips, const std::string& path) {
+bool saveContactSheet(const std::vector<SpriteSpec>& entries, const std::vector<Strip>& strips, const std::string& path) {
   // First pass: where each sprite goes.
   std::vector<Placed> placed;
   int x = kGap, y = kGap, rowH = 0;
-  for (const SpriteSpec& s : specs) {
+  for (const SpriteSpec& s : entries) {
     const int shown = std::min(s.frames, kMaxFrames);
     float k = static_cast<float>(kRowHeight) / s.height;
     k = k >= 2.0f ? std::min(4.0f, std::floor(k)) : std::min(1.0f, k);
@@ -79,9 +79,9 @@ bool saveContactSheet(const std::vector<SpriteSpec>& specs, const std::vector<St
     const bool odd = (static_cast<int>(px) / 16 + static_cast<int>(py) / 16) % 2 == 1;
     return odd ? room.scaled(1.9f) : room;
   });
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
     const Placed& p = placed[i];
-    const SpriteSpec& s = specs[i];
+    const SpriteSpec& s = entries[i];
     for (int f = 0; f < p.shown; ++f) {
       const Canvas img = shrink(strips[i][static_cast<std::size_t>(f)], p.k);
       const int fx = p.x + static_cast<int>((s.width * p.k + 4) * f), fy = p.y + kLabel;

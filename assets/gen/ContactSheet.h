@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-/// Lays out `strips` (in the order of `specs`) and saves the sheet as PNG.
-bool saveContactSheet(const std::vector<SpriteSpec>& specs, const std::vector<Strip>& strips, const std::string& path);
+/// Lays out `strips` (in the order of `entries`) and saves the sheet as PNG.
+bool saveContactSheet(const std::vector<SpriteSpec>& entries, const std::vector<Strip>& strips, const std::string& path);
 
 }  // namespace assetgen

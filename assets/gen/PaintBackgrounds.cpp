@@ -37,12 +37,12 @@ void traces(Canvas& c, Rng& rng, int count, Col col) {
 
 // The stage look: night gradient, a nebula in the level's colours, the 40-px play grid the boxes
 // sit on, circuit traces, a horizon glow behind the fields, scanlines and a vignette.
-Canvas stageBase(const SpriteSpec& spec) {
-  Canvas c(spec.width, spec.height);
-  const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
-  const Col hue = spec.colour("colour", palette::kCyan), hue2 = spec.colour("colour2", palette::kMagenta);
-  const auto seed = static_cast<std::uint32_t>(spec.number("seed", 1));
-  const std::string motif = spec.text("motif", "grid");
+Canvas stageBase(const SpriteSpec& entry) {
+  Canvas c(entry.width, entry.height);
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+  const Col hue = entry.colour("colour", palette::kCyan), hue2 = entry.colour("colour2", palette::kMagenta);
+  const auto seed = static_cast<std::uint32_t>(entry.number("seed", 1));
+  const std::string motif = entry.text("motif", "grid");
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float n = fbm(x / 260.0f, y / 260.0f, seed, 5);
     const float n2 = fbm(x / 140.0f + 9, y / 140.0f, seed + 50, 4);
@@ -86,12 +86,12 @@ Canvas stageBase(const SpriteSpec& spec) {
 }
 
 // The same picture torn by the screen glitch: channel split, displaced bands and noise blocks.
-Canvas glitched(const Canvas& base, const SpriteSpec& spec, std::uint64_t salt) {
+Canvas glitched(const Canvas& base, const SpriteSpec& entry, std::uint64_t salt) {
   Canvas c = base;
-  Rng rng = Rng::fromName(spec.name, salt);
+  Rng rng = Rng::fromName(entry.name, salt);
   neon::chromaSplit(c, 5);
   neon::glitchBands(c, rng, 26, 90, 22);
-  const Col hue2 = spec.colour("colour2", palette::kMagenta);
+  const Col hue2 = entry.colour("colour2", palette::kMagenta);
   for (int i = 0; i < 18; ++i) {
     const int bw = rng.integer(30, 260), bh = rng.integer(2, 14);
     const int x = rng.integer(0, c.width() - bw), y = rng.integer(0, c.height() - bh);
@@ -107,20 +107,20 @@ Canvas glitched(const Canvas& base, const SpriteSpec& spec, std::uint64_t salt) 
   return c;
 }
 
-Strip paintStageBackground(const SpriteSpec& spec) {
+Strip paintStageBackground(const SpriteSpec& entry) {
   Strip strip;
-  const Canvas base = stageBase(spec);
+  const Canvas base = stageBase(entry);
   strip.push_back(base);
-  for (int f = 1; f < spec.frames; ++f) strip.push_back(glitched(base, spec, static_cast<std::uint64_t>(f)));
+  for (int f = 1; f < entry.frames; ++f) strip.push_back(glitched(base, entry, static_cast<std::uint64_t>(f)));
   return strip;
 }
 
 // Level map: a starfield over a dim nebula with a faint hexagonal lattice; tiles seamlessly.
-Strip paintMapBackground(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintMapBackground(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
-  const int px = spec.width / 160;  // a noise period that divides the tile, so it wraps
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+  const int px = entry.width / 160;  // a noise period that divides the tile, so it wraps
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float n = fbm(x / 160.0f, y / 160.0f, 77, 4, std::max(1, px));
     const float n2 = fbm(x / 160.0f + 3, y / 160.0f, 78, 3, std::max(1, px));
@@ -141,10 +141,10 @@ Strip paintMapBackground(const SpriteSpec& spec) {
 }
 
 // Plain menu rooms: the night colour with a soft grid and vignette.
-Strip paintMenuBackground(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintMenuBackground(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
   c.shadeArea(c.bounds(), [&](float x, float y) {
     Col col = mix(hex(0x07041A), hex(0x03020A), y / h);
     if (std::fmod(x, 32.0f) < 1.0f || std::fmod(y, 32.0f) < 1.0f) col = mix(col, palette::kViolet, 0.07f);
@@ -158,10 +158,10 @@ Strip paintMenuBackground(const SpriteSpec& spec) {
 
 // Title menu background: a synthwave dusk with a bright band of light across the middle, on which
 // the welcome line is written in black, and a perspective grid below it.
-Strip paintTitleBackground(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintTitleBackground(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height), band = h / 2;
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height), band = h / 2;
   c.shadeArea(c.bounds(), [&](float x, float y) {
     Col col = y < band ? mix(hex(0x06031A), hex(0x3A0A4A), y / band) : mix(hex(0x2A0838), hex(0x050210), (y - band) / (h - band));
     const float glow = std::exp(-std::pow((y - band) / 38.0f, 2.0f));
@@ -187,11 +187,11 @@ Strip paintTitleBackground(const SpriteSpec& spec) {
 }
 
 // Grunge overlays: dust, specks and long fine scratches on transparent.
-Strip paintGrunge(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintGrunge(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const auto seed = static_cast<std::uint32_t>(spec.number("seed", 3));
-  const float density = spec.number("density", 1.0f);
+  const auto seed = static_cast<std::uint32_t>(entry.number("seed", 3));
+  const float density = entry.number("density", 1.0f);
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float n = fbm(x / 90.0f, y / 90.0f, seed, 4);
     const float speck = hash2(static_cast<int>(x), static_cast<int>(y), seed + 3);

@@ -37,7 +37,7 @@ void cracks(Canvas& c, Rng& rng, float cx, float cy, int count, float length, Co
 }
 
 // The motif drawn inside a box face, by style.
-void motif(Canvas& c, const std::string& style, Col tint, const SpriteSpec& spec, int frame, Rng& rng) {
+void motif(Canvas& c, const std::string& style, Col tint, const SpriteSpec& entry, int frame, Rng& rng) {
   const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   const Col hot = mix(tint, palette::kWhite, 0.55f);
   if (style == "plain") {
@@ -102,7 +102,7 @@ void motif(Canvas& c, const std::string& style, Col tint, const SpriteSpec& spec
     c.fill({4, 4, c.width() - 4, c.height() - 4},
            [&](float, float y) { return std::abs(std::fmod(y, 6.0f) - 3.0f) - 0.7f; },
            [&](float, float) { return tint.withAlpha(0.35f); }, Blend::Add);
-    for (const auto& pin : spec.params.value("pins", nlohmann::json::array())) {
+    for (const auto& pin : entry.params.value("pins", nlohmann::json::array())) {
       const float px = std::clamp(pin[0].get<float>(), 5.0f, w - 5.0f);
       const float py = std::clamp(pin[1].get<float>(), 5.0f, h - 5.0f);
       dot(c, px, py, 4.2f, hex(0x000000, 0.85f));
@@ -110,7 +110,7 @@ void motif(Canvas& c, const std::string& style, Col tint, const SpriteSpec& spec
              [&](float, float) { return hot; });
     }
     // The kind's tag, so the pinned kinds tell apart at a glance.
-    const std::string label = spec.text("label", "");
+    const std::string label = entry.text("label", "");
     if (!label.empty()) drawTextCentred(c, label, Face::SansBold, 12, w / 2 + 2, h / 2 + 1, palette::kWhite);
   } else if (style == "cells") {
     const int cols = c.width() / 20, rows = c.height() / 20;
@@ -154,24 +154,24 @@ void motif(Canvas& c, const std::string& style, Col tint, const SpriteSpec& spec
   }
 }
 
-Canvas boxFace(const SpriteSpec& spec, int frame) {
-  Canvas c(spec.width, spec.height);
-  const Col tint = spec.colour("colour", palette::kCyan);
-  const std::string style = spec.text("style", "plain");
-  Rng rng = Rng::fromName(spec.name, static_cast<std::uint64_t>(frame) + 1);
-  const float inset = spec.number("inset", 0.5f);
-  const float rim = spec.number("rim", spec.width < 30 ? 1.6f : 2.2f);
-  neon::glassPanel(c, fullBox(c, inset, spec.number("radius", 4)), tint, rim, spec.number("fill", 0.94f));
+Canvas boxFace(const SpriteSpec& entry, int frame) {
+  Canvas c(entry.width, entry.height);
+  const Col tint = entry.colour("colour", palette::kCyan);
+  const std::string style = entry.text("style", "plain");
+  Rng rng = Rng::fromName(entry.name, static_cast<std::uint64_t>(frame) + 1);
+  const float inset = entry.number("inset", 0.5f);
+  const float rim = entry.number("rim", entry.width < 30 ? 1.6f : 2.2f);
+  neon::glassPanel(c, fullBox(c, inset, entry.number("radius", 4)), tint, rim, entry.number("fill", 0.94f));
   if (style == "strong") neon::rimLine(c, fullBox(c, inset + 3.2f, 2), palette::kSteel, 1.4f);
-  motif(c, style, tint, spec, frame, rng);
+  motif(c, style, tint, entry, frame, rng);
   neon::scanlines(c, 3, 0.18f);
   neon::grain(c, 0.12f, static_cast<std::uint32_t>(frame) * 7u + 3u);
   return c;
 }
 
-Strip paintBox(const SpriteSpec& spec) {
+Strip paintBox(const SpriteSpec& entry) {
   Strip s;
-  for (int f = 0; f < spec.frames; ++f) s.push_back(boxFace(spec, f));
+  for (int f = 0; f < entry.frames; ++f) s.push_back(boxFace(entry, f));
   return s;
 }
 
@@ -211,13 +211,13 @@ std::vector<Shard> shatter(int w, int h, int cells, Rng& rng, float gravity) {
 }
 
 // Frames 0..2: the box goes white-hot and cracks; from 3 on it flies apart and burns out.
-Strip paintBreakShards(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const Col tint = spec.colour("colour", palette::kCyan);
-  const float gravity = spec.number("gravity", 0);
-  Rng rng = Rng::fromName(spec.name);
-  const std::vector<Shard> shards = shatter(spec.width, spec.height, 3, rng, gravity);
-  for (int f = 0; f < spec.frames; ++f) {
+Strip paintBreakShards(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const Col tint = entry.colour("colour", palette::kCyan);
+  const float gravity = entry.number("gravity", 0);
+  Rng rng = Rng::fromName(entry.name);
+  const std::vector<Shard> shards = shatter(entry.width, entry.height, 3, rng, gravity);
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     const float heat = clamp01(f / 3.0f);
     const float t = std::max(0.0f, f - 2.0f);
@@ -238,18 +238,18 @@ Strip paintBreakShards(const SpriteSpec& spec) {
     }
     // The burst of light at the moment of breaking.
     const float burst = f < 2 ? 0.35f * (f + 1) : std::max(0.0f, 1.0f - (f - 2) / 6.0f);
-    neon::softLight(c, spec.width / 2.0f, spec.height / 2.0f, spec.width * 0.55f, tint, burst);
+    neon::softLight(c, entry.width / 2.0f, entry.height / 2.0f, entry.width * 0.55f, tint, burst);
   }
   return strip;
 }
 
 // Digital dissolve: the box falls apart into pixel blocks that blink out in glitch colours.
-Strip paintBreakBlocks(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const Col tint = spec.colour("colour", palette::kYellow);
-  const int block = 5, nx = spec.width / block, ny = spec.height / block;
+Strip paintBreakBlocks(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const Col tint = entry.colour("colour", palette::kYellow);
+  const int block = 5, nx = entry.width / block, ny = entry.height / block;
   const Col glitchCols[] = {palette::kRed, palette::kCyan, palette::kWhite, tint};
-  for (int f = 0; f < spec.frames; ++f) {
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     for (int i = 0; i < nx; ++i)
       for (int j = 0; j < ny; ++j) {
@@ -264,18 +264,18 @@ Strip paintBreakBlocks(const SpriteSpec& spec) {
         c.shadeArea({r.x0, r.y0, r.x1, r.y0 + 1}, [&](float, float) { return palette::kWhite.withAlpha(0.5f * life); },
                     Blend::Add);
       }
-    neon::softLight(c, spec.width / 2.0f, spec.height / 2.0f, spec.width * 0.5f, tint,
+    neon::softLight(c, entry.width / 2.0f, entry.height / 2.0f, entry.width * 0.5f, tint,
                     f < 3 ? 0.3f * f : std::max(0.0f, 0.9f - (f - 3) / 5.0f));
   }
   return strip;
 }
 
 // Flash overlays: a white-hot copy of the strip they flash over (same frames).
-Strip paintFlash(const SpriteSpec& spec) {
-  const std::string of = spec.text("of", "shards");
-  Strip base = of == "blocks" ? paintBreakBlocks(spec) : of == "face" ? paintBox(spec) : paintBreakShards(spec);
-  if (spec.number("fadeFrom", -1) >= 0) {
-    const float from = spec.number("fadeFrom", 0);
+Strip paintFlash(const SpriteSpec& entry) {
+  const std::string of = entry.text("of", "shards");
+  Strip base = of == "blocks" ? paintBreakBlocks(entry) : of == "face" ? paintBox(entry) : paintBreakShards(entry);
+  if (entry.number("fadeFrom", -1) >= 0) {
+    const float from = entry.number("fadeFrom", 0);
     for (size_t f = 0; f < base.size(); ++f) {
       const float k = clamp01(1.0f - std::max(0.0f, static_cast<float>(f) - from) / 6.0f);
       base[f].applyMask([k](float, float) { return k; });
@@ -286,10 +286,10 @@ Strip paintFlash(const SpriteSpec& spec) {
 }
 
 // The aura of a laser box: a white rim glow inside the box outline, tinted at draw.
-Strip paintLaserAura(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintLaserAura(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float inside = -sdf::roundRect(x, y, w / 2, h / 2, w / 2 - 0.5f, h / 2 - 0.5f, 4);
     return palette::kWhite.withAlpha(inside < 0 ? 0.0f : std::pow(clamp01(1.0f - inside / 9.0f), 1.6f));
@@ -298,10 +298,10 @@ Strip paintLaserAura(const SpriteSpec& spec) {
 }
 
 // A steel bolt head with a slot and a cyan glint.
-Strip paintNail(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintNail(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float r = spec.width / 2.0f - 1, cx = spec.width / 2.0f, cy = spec.height / 2.0f;
+  const float r = entry.width / 2.0f - 1, cx = entry.width / 2.0f, cy = entry.height / 2.0f;
   c.fill(c.bounds(), [&](float x, float y) { return sdf::circle(x, y, cx, cy, r); },
          [&](float x, float y) { return mix(hex(0xD8E4F0), hex(0x2A3040), clamp01((x + y - cx - cy + r) / (2.5f * r))); });
   c.fill(c.bounds(), [&](float x, float y) { return sdf::ring(x, y, cx, cy, r - 0.8f, 0.6f); },

@@ -16,10 +16,10 @@ float cxOf(const SpriteSpec& s) { return s.width / 2.0f; }
 float cyOf(const SpriteSpec& s) { return s.height / 2.0f; }
 
 // The ball: a white-hot core in a cyan shell with a magenta rim light.
-Strip paintBall(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintBall(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = cxOf(spec), cy = cyOf(spec), r = spec.number("radius", 15);
+  const float cx = cxOf(entry), cy = cyOf(entry), r = entry.number("radius", 15);
   c.fill(c.bounds(), [&](float x, float y) { return sdf::circle(x, y, cx, cy, r); },
          [&](float x, float y) {
            const float d = std::hypot(x - cx + r * 0.3f, y - cy + r * 0.3f) / (r * 1.6f);
@@ -33,23 +33,23 @@ Strip paintBall(const SpriteSpec& spec) {
 }
 
 // Soft round light (trail, streak heads, score sparks' body).
-Strip paintSoftDot(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  for (int f = 0; f < spec.frames; ++f) {
-    const Col tint = spec.colour(f == 0 ? "colour" : "colour2", spec.colour("colour", palette::kCyan));
-    neon::softLight(strip[static_cast<size_t>(f)], cxOf(spec), cyOf(spec), std::min(cxOf(spec), cyOf(spec)), tint,
-                    spec.number("strength", 1.0f));
+Strip paintSoftDot(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  for (int f = 0; f < entry.frames; ++f) {
+    const Col tint = entry.colour(f == 0 ? "colour" : "colour2", entry.colour("colour", palette::kCyan));
+    neon::softLight(strip[static_cast<size_t>(f)], cxOf(entry), cyOf(entry), std::min(cxOf(entry), cyOf(entry)), tint,
+                    entry.number("strength", 1.0f));
   }
   return strip;
 }
 
 // A four-point twinkle with a round halo (score spark, spark).
-Strip paintTwinkle(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintTwinkle(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = cxOf(spec), cy = cyOf(spec), r = std::min(cx, cy);
-  const Col tint = spec.colour("colour", palette::kYellow);
-  const float stretch = spec.number("stretch", 1.0f);
+  const float cx = cxOf(entry), cy = cyOf(entry), r = std::min(cx, cy);
+  const Col tint = entry.colour("colour", palette::kYellow);
+  const float stretch = entry.number("stretch", 1.0f);
   neon::softLight(c, cx, cy, r * 0.8f, tint, 0.7f);
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float dx = std::abs(x - cx) / (r * stretch), dy = std::abs(y - cy) / r;
@@ -60,10 +60,10 @@ Strip paintTwinkle(const SpriteSpec& spec) {
 }
 
 // A soft, lumpy smoke puff (drawn normally, not additively).
-Strip paintSmoke(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintSmoke(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = cxOf(spec), cy = cyOf(spec), r = std::min(cx, cy);
+  const float cx = cxOf(entry), cy = cyOf(entry), r = std::min(cx, cy);
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float d = std::hypot(x - cx, y - cy) / r;
     const float n = fbm(x / 6.0f, y / 6.0f, 41, 3);
@@ -74,12 +74,12 @@ Strip paintSmoke(const SpriteSpec& spec) {
 }
 
 // Impact flash, 3 frames: a hot star that blooms and breaks into a ring.
-Strip paintImpact(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float cx = cxOf(spec), cy = cyOf(spec), r = std::min(cx, cy);
-  for (int f = 0; f < spec.frames; ++f) {
+Strip paintImpact(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float cx = cxOf(entry), cy = cyOf(entry), r = std::min(cx, cy);
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
-    const float k = static_cast<float>(f) / std::max(1, spec.frames - 1);
+    const float k = static_cast<float>(f) / std::max(1, entry.frames - 1);
     neon::softLight(c, cx, cy, r * (0.6f + 0.4f * k), palette::kYellow, 1.0f - 0.5f * k);
     const auto star = sdf::starPoints(cx, cy, r * (0.7f + 0.3f * k), r * 0.15f, 8);
     c.fill(c.bounds(), [&](float x, float y) { return sdf::polygon(x, y, star); },
@@ -91,10 +91,10 @@ Strip paintImpact(const SpriteSpec& spec) {
 }
 
 // Bonus-ball pickup: a ball with a plus sign in a ring; frame 1 swaps the colours.
-Strip paintBonus(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float cx = cxOf(spec), cy = cyOf(spec), r = std::min(cx, cy) - 3;
-  for (int f = 0; f < spec.frames; ++f) {
+Strip paintBonus(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float cx = cxOf(entry), cy = cyOf(entry), r = std::min(cx, cy) - 3;
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     const Col a = f == 0 ? palette::kLime : palette::kMagenta, b = f == 0 ? palette::kCyan : palette::kYellow;
     c.fill(c.bounds(), [&](float x, float y) { return sdf::ring(x, y, cx, cy, r, 1.6f); },
@@ -109,10 +109,10 @@ Strip paintBonus(const SpriteSpec& spec) {
 }
 
 // Explosion body: a round burst of white light (tinted red and yellow at draw).
-Strip paintBurst(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintBurst(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = cxOf(spec), cy = cyOf(spec), r = std::min(cx, cy);
+  const float cx = cxOf(entry), cy = cyOf(entry), r = std::min(cx, cy);
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float d = std::hypot(x - cx, y - cy) / r;
     const float ang = std::atan2(y - cy, x - cx);
@@ -124,10 +124,10 @@ Strip paintBurst(const SpriteSpec& spec) {
 }
 
 // Shock: a thin bright ring, faint inside.
-Strip paintShock(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintShock(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = cxOf(spec), cy = cyOf(spec), r = std::min(cx, cy) - 4;
+  const float cx = cxOf(entry), cy = cyOf(entry), r = std::min(cx, cy) - 4;
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float d = std::hypot(x - cx, y - cy);
     const float ring = std::exp(-std::pow((d - r) / 2.5f, 2.0f));
@@ -138,11 +138,11 @@ Strip paintShock(const SpriteSpec& spec) {
 }
 
 // Laser beam: a thin red-to-blue line with a hot core along the whole strip.
-Strip paintBeam(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintBeam(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const bool left = spec.text("towards", "right") == "left";
-  const float cy = cyOf(spec), w = static_cast<float>(spec.width);
+  const bool left = entry.text("towards", "right") == "left";
+  const float cy = cyOf(entry), w = static_cast<float>(entry.width);
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float along = left ? 1.0f - x / w : x / w;
     const float across = std::abs(y - cy) / cy;
@@ -154,15 +154,15 @@ Strip paintBeam(const SpriteSpec& spec) {
 }
 
 // Glitch patches: blocks of RGB noise, colour bars and torn scanlines.
-Strip paintGlitch(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintGlitch(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   const Col bars[] = {palette::kMagenta, palette::kCyan, palette::kYellow, palette::kWhite, palette::kLime, palette::kRed};
-  for (int f = 0; f < spec.frames; ++f) {
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
-    Rng rng = Rng::fromName(spec.name, static_cast<std::uint64_t>(f));
+    Rng rng = Rng::fromName(entry.name, static_cast<std::uint64_t>(f));
     for (int i = 0; i < 14; ++i) {
-      const int w = rng.integer(8, spec.width / 2), h = rng.integer(2, spec.height / 3);
-      const int x = rng.integer(0, spec.width - w), y = rng.integer(0, spec.height - h);
+      const int w = rng.integer(8, entry.width / 2), h = rng.integer(2, entry.height / 3);
+      const int x = rng.integer(0, entry.width - w), y = rng.integer(0, entry.height - h);
       const Col col = bars[rng.integer(0, 5)];
       const bool noisy = rng.integer(0, 2) == 0;
       const std::uint32_t seed = static_cast<std::uint32_t>(rng.integer(0, 100000));
@@ -172,18 +172,18 @@ Strip paintGlitch(const SpriteSpec& spec) {
         return Col{hash2(bx, by, seed), hash2(bx, by, seed + 1), hash2(bx, by, seed + 2), 0.9f};
       });
     }
-    for (int y = 0; y < spec.height; y += rng.integer(2, 6))
-      c.shadeArea({0, y, spec.width, y + 1}, [&](float, float) { return palette::kWhite.withAlpha(0.25f); }, Blend::Add);
+    for (int y = 0; y < entry.height; y += rng.integer(2, 6))
+      c.shadeArea({0, y, entry.width, y + 1}, [&](float, float) { return palette::kWhite.withAlpha(0.25f); }, Blend::Add);
     neon::glitchBands(c, rng, 6, 40, 6);
   }
   return strip;
 }
 
 // Demo click target: a neon bullseye.
-Strip paintTarget(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintTarget(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = cxOf(spec), cy = cyOf(spec), r = std::min(cx, cy) - 4;
+  const float cx = cxOf(entry), cy = cyOf(entry), r = std::min(cx, cy) - 4;
   for (int i = 0; i < 3; ++i)
     c.fill(c.bounds(), [&](float x, float y) { return sdf::ring(x, y, cx, cy, r * (1.0f - i * 0.3f), 2.0f); },
            [&](float, float) { return i % 2 == 0 ? palette::kMagenta : palette::kCyan; });

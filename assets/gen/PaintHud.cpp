@@ -13,18 +13,18 @@ using neon::dot;
 using neon::line;
 
 // A wall: a dark glass rail whose inner edge carries a neon line and tick marks.
-Strip paintWall(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintWall(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const bool vertical = spec.height > spec.width;
-  const float len = static_cast<float>(vertical ? spec.height : spec.width);
-  const float thick = static_cast<float>(vertical ? spec.width : spec.height);
-  const Col tint = spec.colour("colour", palette::kCyan);
+  const bool vertical = entry.height > entry.width;
+  const float len = static_cast<float>(vertical ? entry.height : entry.width);
+  const float thick = static_cast<float>(vertical ? entry.width : entry.height);
+  const Col tint = entry.colour("colour", palette::kCyan);
   // Coordinates along (u) and across (v) the rail; v = 0 on the outer edge.
   auto uv = [&](float x, float y, float& u, float& v) {
     u = vertical ? y : x;
     v = vertical ? x : y;
-    if (spec.text("inner", "high") == "low") v = thick - v;
+    if (entry.text("inner", "high") == "low") v = thick - v;
   };
   c.shadeArea(c.bounds(), [&](float x, float y) {
     float u, v;
@@ -94,20 +94,20 @@ void fieldLook(Canvas& c, float level, bool broken, Rng& rng) {
   }
 }
 
-Strip paintField(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const std::string state = spec.text("state", "rest");
-  for (int f = 0; f < spec.frames; ++f) {
-    Rng rng = Rng::fromName(spec.name, static_cast<std::uint64_t>(f));
+Strip paintField(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const std::string state = entry.text("state", "rest");
+  for (int f = 0; f < entry.frames; ++f) {
+    Rng rng = Rng::fromName(entry.name, static_cast<std::uint64_t>(f));
     Canvas& c = strip[static_cast<size_t>(f)];
     if (state == "broken") {
       fieldLook(c, 0.25f + 0.5f * rng.real(), true, rng);
       neon::glitchBands(c, rng, 3, 10, 4);
       // Frame 1 is the one that puffs smoke: give it a burst at both posts.
       if (f == 1)
-        for (float px : {4.0f, spec.width - 4.0f}) neon::softLight(c, px, spec.height / 2.0f, 14, palette::kOrange, 0.9f);
+        for (float px : {4.0f, entry.width - 4.0f}) neon::softLight(c, px, entry.height / 2.0f, 14, palette::kOrange, 0.9f);
     } else {
-      const float level = state == "rest" ? 0.0f : static_cast<float>(f) / std::max(1, spec.frames - 1);
+      const float level = state == "rest" ? 0.0f : static_cast<float>(f) / std::max(1, entry.frames - 1);
       fieldLook(c, level, false, rng);
     }
     neon::scanlines(c, 2, 0.2f);
@@ -116,10 +116,10 @@ Strip paintField(const SpriteSpec& spec) {
 }
 
 // The field's base plate: a dark rail under the barrier with lit end caps.
-Strip paintPlate(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintPlate(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
   c.fill(c.bounds(), [&](float x, float y) { return sdf::roundRect(x, y, w / 2, h - 5, w / 2 - 1, 4, 2); },
          [&](float, float y) { return mix(hex(0x2A2F48), hex(0x0C0D18), clamp01((y - h + 9) / 8)); });
   c.fill(c.bounds(), [&](float x, float y) { return sdf::outline(sdf::roundRect(x, y, w / 2, h - 5, w / 2 - 1, 4, 2), 0.5f); },
@@ -133,10 +133,10 @@ Strip paintPlate(const SpriteSpec& spec) {
 }
 
 // Energy gauge: ten cells, frame g lighting the first g, coloured from red (low) to cyan (full).
-Strip paintGauge(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float cellW = spec.width / 10.0f, h = static_cast<float>(spec.height);
-  for (int f = 0; f < spec.frames; ++f) {
+Strip paintGauge(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float cellW = entry.width / 10.0f, h = static_cast<float>(entry.height);
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     const Col lit = f <= 3 ? mix(palette::kRed, palette::kOrange, f / 3.0f) : mix(palette::kYellow, palette::kCyan, (f - 4) / 6.0f);
     for (int i = 0; i < 10; ++i) {
@@ -150,13 +150,13 @@ Strip paintGauge(const SpriteSpec& spec) {
 }
 
 // Spare balls: frame n shows n small balls in a row.
-Strip paintSpareBalls(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float r = spec.height * 0.3f, step = r * 2.4f;
-  for (int f = 0; f < spec.frames; ++f) {
+Strip paintSpareBalls(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float r = entry.height * 0.3f, step = r * 2.4f;
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     for (int i = 0; i < f; ++i) {
-      const float cx = r + 3 + step * i, cy = spec.height / 2.0f;
+      const float cx = r + 3 + step * i, cy = entry.height / 2.0f;
       c.fill(c.bounds(), [&](float x, float y) { return sdf::circle(x, y, cx, cy, r); },
              [&](float x, float y) {
                const float d = std::hypot(x - cx + r * 0.3f, y - cy + r * 0.3f) / (r * 1.6f);
@@ -171,10 +171,10 @@ Strip paintSpareBalls(const SpriteSpec& spec) {
 }
 
 // Progress bar: a long bright bar with a hot core, cyan at the start running to magenta.
-Strip paintProgress(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintProgress(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height), cy = h / 2;
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height), cy = h / 2;
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float across = std::abs(y - cy) / cy;
     const Col col = mix(palette::kCyan, palette::kMagenta, x / w);
@@ -186,9 +186,9 @@ Strip paintProgress(const SpriteSpec& spec) {
 }
 
 // Stars: frame 0 the empty slot, frame 1 the earned gold star.
-Strip paintStars(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float cx = spec.width / 2.0f, cy = spec.height / 2.0f + spec.height * 0.03f, r = spec.width * 0.42f;
+Strip paintStars(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float cx = entry.width / 2.0f, cy = entry.height / 2.0f + entry.height * 0.03f, r = entry.width * 0.42f;
   const auto star = sdf::starPoints(cx, cy, r, r * 0.45f, 5);
   const auto inner = sdf::starPoints(cx, cy, r * 0.78f, r * 0.35f, 5);
   {
@@ -216,10 +216,10 @@ Strip paintStars(const SpriteSpec& spec) {
 }
 
 // Full-screen flash (tinted at draw): white, a little stronger at the edges, with scanlines.
-Strip paintScreenFlash(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintScreenFlash(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = spec.width / 2.0f, cy = spec.height / 2.0f;
+  const float cx = entry.width / 2.0f, cy = entry.height / 2.0f;
   c.shadeArea(c.bounds(), [&](float x, float y) {
     const float d = std::hypot((x - cx) / cx, (y - cy) / cy) / 1.414f;
     const float scan = static_cast<int>(y) % 3 == 0 ? 0.85f : 1.0f;

@@ -11,19 +11,19 @@ namespace assetgen {
 namespace {
 
 // The name in white, centred on (cx, cy) of a canvas of the sprite's size.
-Canvas nameLayer(const SpriteSpec& spec, float cx, float cy) {
-  Canvas layer(spec.width, spec.height);
-  drawTextCentred(layer, spec.text("text", "FIELDBREAK"), Face::SansBold, static_cast<int>(spec.number("size", 140)), cx, cy,
+Canvas nameLayer(const SpriteSpec& entry, float cx, float cy) {
+  Canvas layer(entry.width, entry.height);
+  drawTextCentred(layer, entry.text("text", "FIELDBREAK"), Face::SansBold, static_cast<int>(entry.number("size", 140)), cx, cy,
                   palette::kWhite);
   return layer;
 }
 
-Strip paintLogo(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintLogo(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = spec.width / 2.0f, cy = spec.number("y", 220);
-  const Canvas name = nameLayer(spec, cx, cy);
-  Rng rng = Rng::fromName(spec.name);
+  const float cx = entry.width / 2.0f, cy = entry.number("y", 220);
+  const Canvas name = nameLayer(entry, cx, cy);
+  Rng rng = Rng::fromName(entry.name);
   // Halo, then the two split colour ghosts, then the hot core sliced by glitch bands.
   c = name.glow(18, palette::kMagenta, 1.4f);
   c.draw(name.glow(6, palette::kCyan, 0.8f), 0, 0, Blend::Add);
@@ -33,7 +33,7 @@ Strip paintLogo(const SpriteSpec& spec) {
   neon::glitchBands(core, rng, 7, 28, 10);
   c.draw(core, 0, 0, Blend::Over, 1.0f, hex(0xFFF6FF));
   // An underline bar with a gap, and tick marks.
-  const float y = cy + spec.number("size", 140) * 0.62f;
+  const float y = cy + entry.number("size", 140) * 0.62f;
   neon::line(c, cx - 420, y, cx - 40, y, 1.5f, palette::kCyan, Blend::Add);
   neon::line(c, cx + 40, y, cx + 420, y, 1.5f, palette::kMagenta, Blend::Add);
   neon::dot(c, cx, y, 4, palette::kWhite);
@@ -45,11 +45,11 @@ Strip paintLogo(const SpriteSpec& spec) {
   return strip;
 }
 
-Strip paintLogoWhite(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintLogoWhite(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = spec.width / 2.0f, cy = spec.number("y", 220);
-  const Canvas name = nameLayer(spec, cx, cy);
+  const float cx = entry.width / 2.0f, cy = entry.number("y", 220);
+  const Canvas name = nameLayer(entry, cx, cy);
   c = name.glow(14, palette::kWhite, 0.9f);
   c.draw(name, 0, 0);
   return strip;

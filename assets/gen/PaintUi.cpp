@@ -39,10 +39,10 @@ void glowFrame(Canvas& c, Box b, Col col, float strength) {
 }
 
 // Panels: frame 0 the glass panel, then one glow frame per listed colour.
-Strip paintPanel(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const Box b = whole(spec, 10, 14);
-  const Col tint = spec.colour("colour", palette::kCyan);
+Strip paintPanel(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const Box b = whole(entry, 10, 14);
+  const Col tint = entry.colour("colour", palette::kCyan);
   {
     Canvas& c = strip[0];
     // A big panel is dark glass: only its rim carries the full colour.
@@ -64,8 +64,8 @@ Strip paintPanel(const SpriteSpec& spec) {
     neon::scanlines(c, 3, 0.12f);
     neon::grain(c, 0.08f, 17);
   }
-  const auto glows = spec.params.value("glows", nlohmann::json::array());
-  for (int f = 1; f < spec.frames; ++f) {
+  const auto glows = entry.params.value("glows", nlohmann::json::array());
+  for (int f = 1; f < entry.frames; ++f) {
     Col col = palette::kCyan;
     if (static_cast<std::size_t>(f - 1) < glows.size()) parseHexColour(glows[static_cast<std::size_t>(f - 1)].get<std::string>(), col);
     glowFrame(strip[static_cast<size_t>(f)], b, col, 1.1f);
@@ -99,11 +99,11 @@ void icon(Canvas& c, const std::string& kind, float cx, float cy, float r, Col c
 }
 
 // Round icon buttons: frame 0 the button (drawn additively, so light on black), then glow frames.
-Strip paintIconButton(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float cx = spec.width / 2.0f, cy = spec.height / 2.0f, r = std::min(cx, cy) - 5;
-  const Col tint = spec.colour("colour", palette::kCyan);
-  const std::string kind = spec.text("icon", "replay");
+Strip paintIconButton(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float cx = entry.width / 2.0f, cy = entry.height / 2.0f, r = std::min(cx, cy) - 5;
+  const Col tint = entry.colour("colour", palette::kCyan);
+  const std::string kind = entry.text("icon", "replay");
   {
     Canvas& c = strip[0];
     c.fill(c.bounds(), [&](float x, float y) { return sdf::circle(x, y, cx, cy, r); },
@@ -112,8 +112,8 @@ Strip paintIconButton(const SpriteSpec& spec) {
            [&](float, float) { return mix(tint, palette::kWhite, 0.4f); });
     icon(c, kind, cx, cy, r * 0.5f, palette::kWhite);
   }
-  const auto glows = spec.params.value("glows", nlohmann::json::array());
-  for (int f = 1; f < spec.frames; ++f) {
+  const auto glows = entry.params.value("glows", nlohmann::json::array());
+  for (int f = 1; f < entry.frames; ++f) {
     Col col = tint;
     if (static_cast<std::size_t>(f - 1) < glows.size()) parseHexColour(glows[static_cast<std::size_t>(f - 1)].get<std::string>(), col);
     Canvas& c = strip[static_cast<size_t>(f)];
@@ -127,22 +127,22 @@ Strip paintIconButton(const SpriteSpec& spec) {
 }
 
 // Wide glass buttons with a label per frame ("labels"), or one label for every frame ("label").
-Strip paintTextButton(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const auto labels = spec.params.value("labels", nlohmann::json::array());
-  const Col tint = spec.colour("colour", palette::kCyan);
-  const int size = static_cast<int>(spec.number("textSize", spec.height * 0.42f));
-  for (int f = 0; f < spec.frames; ++f) {
+Strip paintTextButton(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const auto labels = entry.params.value("labels", nlohmann::json::array());
+  const Col tint = entry.colour("colour", palette::kCyan);
+  const int size = static_cast<int>(entry.number("textSize", entry.height * 0.42f));
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
-    const Col t = f == 1 ? spec.colour("colour2", tint) : tint;
-    const Box b = whole(spec, 4, spec.height * 0.22f);
+    const Col t = f == 1 ? entry.colour("colour2", tint) : tint;
+    const Box b = whole(entry, 4, entry.height * 0.22f);
     neon::glassPanel(c, b, t, 2.0f, 0.9f);
     brackets(c, b, 8, mix(t, palette::kWhite, 0.5f));
-    std::string label = spec.text("label", "");
+    std::string label = entry.text("label", "");
     if (static_cast<std::size_t>(f) < labels.size()) label = labels[static_cast<std::size_t>(f)].get<std::string>();
     if (!label.empty()) {
-      drawTextCentred(c, label, Face::SansBold, size, spec.width / 2.0f + 1, spec.height / 2.0f + 1, hex(0x000000, 0.6f));
-      drawTextCentred(c, label, Face::SansBold, size, spec.width / 2.0f, spec.height / 2.0f, palette::kWhite);
+      drawTextCentred(c, label, Face::SansBold, size, entry.width / 2.0f + 1, entry.height / 2.0f + 1, hex(0x000000, 0.6f));
+      drawTextCentred(c, label, Face::SansBold, size, entry.width / 2.0f, entry.height / 2.0f, palette::kWhite);
     }
     neon::scanlines(c, 3, 0.1f);
   }
@@ -150,24 +150,24 @@ Strip paintTextButton(const SpriteSpec& spec) {
 }
 
 // The name-entry field: a dark slot with a lit underline and a caret notch.
-Strip paintTextField(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintTextField(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const Box b = whole(spec, 3, 8);
+  const Box b = whole(entry, 3, 8);
   neon::glassPanel(c, b, palette::kViolet, 1.6f, 0.92f);
-  const float y = spec.height - 12.0f;
-  line(c, 24, y, spec.width - 24.0f, y, 1.0f, palette::kCyan, Blend::Add);
-  line(c, 24, y, spec.width - 24.0f, y, 3.0f, palette::kCyan.withAlpha(0.25f), Blend::Add);
+  const float y = entry.height - 12.0f;
+  line(c, 24, y, entry.width - 24.0f, y, 1.0f, palette::kCyan, Blend::Add);
+  line(c, 24, y, entry.width - 24.0f, y, 3.0f, palette::kCyan.withAlpha(0.25f), Blend::Add);
   brackets(c, b, 14, palette::kMagenta);
   return strip;
 }
 
 // Level buttons (128 px orbs): 0 open, 1 open in gold, 2 selected, 3 locked.
-Strip paintLevelButton(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float cx = spec.width / 2.0f, cy = spec.height / 2.0f, r = spec.width * 0.36f;
+Strip paintLevelButton(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float cx = entry.width / 2.0f, cy = entry.height / 2.0f, r = entry.width * 0.36f;
   const Col tints[] = {palette::kCyan, palette::kYellow, palette::kMagenta, hex(0x606A80)};
-  for (int f = 0; f < spec.frames; ++f) {
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     const Col t = tints[f % 4];
     const bool locked = f == 3;
@@ -197,10 +197,10 @@ Strip paintLevelButton(const SpriteSpec& spec) {
 }
 
 // Stage marker over an open level button: three pips under the orb, frame s lighting s + 1.
-Strip paintStageMarker(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float cx = spec.width / 2.0f, y = spec.height * 0.86f;
-  for (int f = 0; f < spec.frames; ++f) {
+Strip paintStageMarker(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float cx = entry.width / 2.0f, y = entry.height * 0.86f;
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     for (int i = 0; i < 3; ++i) {
       const bool lit = i <= f;
@@ -214,12 +214,12 @@ Strip paintStageMarker(const SpriteSpec& spec) {
 }
 
 // Price badge over a locked level button: a star holding the frame's number.
-Strip paintCostBadge(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const bool lit = spec.text("state", "dim") == "lit";
-  const float cx = spec.width / 2.0f, cy = spec.height * 0.5f, r = spec.width * 0.3f;
+Strip paintCostBadge(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const bool lit = entry.text("state", "dim") == "lit";
+  const float cx = entry.width / 2.0f, cy = entry.height * 0.5f, r = entry.width * 0.3f;
   const Col body = lit ? palette::kYellow : hex(0x707890);
-  for (int f = 0; f < spec.frames; ++f) {
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     const auto star = sdf::starPoints(cx, cy, r, r * 0.5f, 5);
     c.fill(c.bounds(), [&](float x, float y) { return sdf::polygon(x, y, star); },
@@ -233,10 +233,10 @@ Strip paintCostBadge(const SpriteSpec& spec) {
 }
 
 // Settings gear.
-Strip paintGear(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
+Strip paintGear(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
   Canvas& c = strip[0];
-  const float cx = spec.width / 2.0f, cy = spec.height / 2.0f, r = spec.width * 0.34f;
+  const float cx = entry.width / 2.0f, cy = entry.height / 2.0f, r = entry.width * 0.34f;
   c.fill(c.bounds(), [&](float x, float y) {
     const float ang = std::atan2(y - cy, x - cx);
     const float teeth = r + (std::cos(ang * 8) > 0.3f ? r * 0.22f : 0.0f);
@@ -248,10 +248,10 @@ Strip paintGear(const SpriteSpec& spec) {
 }
 
 // Settings toggle: frame 0 on (lit, knob right), frame 1 off (dim, knob left).
-Strip paintToggle(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
-  for (int f = 0; f < spec.frames; ++f) {
+Strip paintToggle(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     const bool on = f == 0;
     const Col t = on ? palette::kLime : hex(0x8A2040);
@@ -266,10 +266,10 @@ Strip paintToggle(const SpriteSpec& spec) {
 }
 
 // Connection status: frame 0 online (green signal bars), frame 1 offline (red bars, struck out).
-Strip paintStatus(const SpriteSpec& spec) {
-  Strip strip = blankStrip(spec);
-  const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
-  for (int f = 0; f < spec.frames; ++f) {
+Strip paintStatus(const SpriteSpec& entry) {
+  Strip strip = blankStrip(entry);
+  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+  for (int f = 0; f < entry.frames; ++f) {
     Canvas& c = strip[static_cast<size_t>(f)];
     const Col t = f == 0 ? palette::kLime : palette::kRed;
     for (int i = 0; i < 4; ++i) {

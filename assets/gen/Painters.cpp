@@ -16,8 +16,8 @@ const PainterTable& painterTable() {
   return table;
 }
 
-Strip blankStrip(const SpriteSpec& spec) {
-  return Strip(static_cast<size_t>(spec.frames), Canvas(spec.width, spec.height));
+Strip blankStrip(const SpriteSpec& entry) {
+  return Strip(static_cast<size_t>(entry.frames), Canvas(entry.width, entry.height));
 }
 
 }  // namespace assetgen

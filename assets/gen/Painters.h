@@ -23,6 +23,6 @@ void addTitlePainters(PainterTable& table);
 const PainterTable& painterTable();
 
 /// `frames` empty canvases of the sprite's size.
-Strip blankStrip(const SpriteSpec& spec);
+Strip blankStrip(const SpriteSpec& entry);
 
 }  // namespace assetgen

@@ -10,7 +10,7 @@ namespace {
 
 class Scene {
  public:
-  Scene(const std::vector<SpriteSpec>& specs, const std::vector<Strip>& strips) : specs_(specs), strips_(strips) {}
+  Scene(const std::vector<SpriteSpec>& entries, const std::vector<Strip>& strips) : specs_(entries), strips_(strips) {}
   bool ok() const { return ok_; }
   /// Draws frame `f` of sprite `name` with its origin at (x, y).
   void put(Canvas& c, const std::string& name, int f, float x, float y, Blend mode = Blend::Over, float alpha = 1,
@@ -123,8 +123,8 @@ void map(Scene& s, Canvas& c) {
 
 }  // namespace
 
-bool saveScenePreview(const std::vector<SpriteSpec>& specs, const std::vector<Strip>& strips, const std::string& path) {
-  Scene s(specs, strips);
+bool saveScenePreview(const std::vector<SpriteSpec>& entries, const std::vector<Strip>& strips, const std::string& path) {
+  Scene s(entries, strips);
   Canvas sheet(1280 * 2, 720 * 2);
   Canvas a(1280, 720), b(1280, 720), m(1280, 720);
   stage(s, a);

@@ -11,6 +11,6 @@ namespace assetgen {
 
 /// Saves a 1280x720 stage mock-up (background, walls, boxes, fields, ball, HUD) and, beside it,
 /// the title after the tap; false when a sprite it needs is missing or the file cannot be written.
-bool saveScenePreview(const std::vector<SpriteSpec>& specs, const std::vector<Strip>& strips, const std::string& path);
+bool saveScenePreview(const std::vector<SpriteSpec>& entries, const std::vector<Strip>& strips, const std::string& path);
 
 }  // namespace assetgen

@@ -102,7 +102,7 @@ std::vector<SpriteSpec> loadSpriteTable(const std::string& path, std::string& er
     return {};
   }
   const json presets = table.value("physicsPresets", json::object());
-  std::vector<SpriteSpec> specs;
+  std::vector<SpriteSpec> entries;
   std::set<std::string> seen;
   for (const json& row : table["sprites"]) {
     SpriteSpec s;
@@ -130,9 +130,9 @@ std::vector<SpriteSpec> loadSpriteTable(const std::string& path, std::string& er
       error = path + ": sprite '" + s.name + "': " + why;
       return {};
     }
-    specs.push_back(std::move(s));
+    entries.push_back(std::move(s));
   }
-  return specs;
+  return entries;
 }
 
 json manifestEntry(const SpriteSpec& s) {

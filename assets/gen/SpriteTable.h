@@ -32,7 +32,7 @@ struct SpriteSpec {
 std::vector<SpriteSpec> loadSpriteTable(const std::string& path, std::string& error);
 
 /// The manifest.json entry of a sprite.
-nlohmann::json manifestEntry(const SpriteSpec& spec);
+nlohmann::json manifestEntry(const SpriteSpec& entry);
 
 /// Parses "#RRGGBB"; false when it is not one.
 bool parseHexColour(const std::string& text, Col& out);

@@ -180,14 +180,14 @@ bool RendererCore::loadFonts() {
   if (regular.empty()) return false;
   const std::string bold = dejaVuPath(true);
   for (int i = 0; i < kFontCount; ++i) {
-    const FontSpec& spec = fontSpec(static_cast<Font>(i));
-    const bool boldFile = spec.bold && !bold.empty();
-    TTF_Font* font = TTF_OpenFont((boldFile ? bold : regular).c_str(), spec.pixelSize);
+    const FontSpec& face = fontSpec(static_cast<Font>(i));
+    const bool boldFile = face.bold && !bold.empty();
+    TTF_Font* font = TTF_OpenFont((boldFile ? bold : regular).c_str(), face.pixelSize);
     if (!font) {
-      std::cerr << "fieldbreak: warning: cannot open font " << spec.name << ": " << TTF_GetError() << "\n";
+      std::cerr << "fieldbreak: warning: cannot open font " << face.name << ": " << TTF_GetError() << "\n";
       continue;
     }
-    if (spec.bold && !boldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);  // no bold face: let SDL_ttf embolden
+    if (face.bold && !boldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);  // no bold face: let SDL_ttf embolden
     fonts_[static_cast<std::size_t>(i)] = font;
   }
   return true;
