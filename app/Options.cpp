@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -26,6 +27,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   std::string network = "on", gameServices = "off";
   std::string statsUrl, clientId, clientSecret;
   std::optional<std::uint64_t> seed;
+  std::vector<std::string> extraSettings;
   out.game.assetDir = envOr("FIELDBREAK_ASSETS", FB_ASSET_DIR);
 
   cli.add_flag("--version", version, "Print the version and exit");
@@ -44,6 +46,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--assets", out.game.assetDir, "Directory of the generated assets");
   cli.add_flag("--autoplay", out.autoplay, "Let the autoplayer play the stages");
   cli.add_option("--window-smoke", out.windowSmoke, "Run 120 frames in the window, write this PNG, exit");
+  cli.add_option("--setting", extraSettings,
+                 "KEY=VALUE for a configuration setting (leaderboard-1..5, achievement-id, ad-app-id, ...); repeatable")
+      ->check([](const std::string& kv) {
+        return kv.find('=') == std::string::npos || kv.front() == '=' ? "expected KEY=VALUE" : "";
+      });
 
   try {
     cli.parse(argc, argv);
@@ -65,6 +72,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   out.game.settings["stats-url"] = resolve(statsUrl, "FIELDBREAK_STATS_URL", "http://127.0.0.1:8765");
   out.game.settings["client-id"] = resolve(clientId, "FIELDBREAK_CLIENT_ID", "NotSet");
   out.game.settings["client-secret"] = resolve(clientSecret, "FIELDBREAK_CLIENT_SECRET", "NotSet");
+  // Identifiers of the services (leaderboards, achievements, ads) are settings, not constants.
+  for (const std::string& kv : extraSettings) {
+    const std::size_t eq = kv.find('=');
+    out.game.settings[kv.substr(0, eq)] = kv.substr(eq + 1);
+  }
   return std::nullopt;
 }
 
