@@ -6,6 +6,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/services/Services.h"
 #include "frontend/oContSel.h"
+#include "level/GlitchPieces.h"
 #include "level/Stage.h"
 #include "level/boxes/BoxCount.h"
 #include "level/boxes/oBoxParent.h"
@@ -100,20 +101,8 @@ void oSys::chaseScore() {
 }
 
 void oSys::captureGlitch() {
-  engine::Game& g = engine::game();
-  engine::Random& rnd = g.random();
-  for (int i = 1; i < kPieces; ++i) {
-    const int x1 = rnd.irandom(0, g.room().width - 256);
-    const int y1 = rnd.irandom(0, g.room().height - 64);
-    const int w = rnd.irandom(4, 256);
-    const int h = rnd.irandom(4, 64);
-    g.setBackgroundFrame(0, 45);
-    auto& piece = sprCustom[static_cast<std::size_t>(i)];
-    if (piece != gfx::kNoSprite) g.gfx().releaseSprite(piece);
-    piece = g.gfx().capture(x1, y1, w, h);
-    oldx[static_cast<std::size_t>(i)] = x1 + rnd.irandom(-16, 16);
-    oldy[static_cast<std::size_t>(i)] = y1 + rnd.irandom(-16, 16);
-  }
+  engine::Random& rnd = engine::game().random();
+  level::glitch::capturePieces(sprCustom, oldx, oldy);
   // Started only when idle, so setting glitch again never lengthens a running glitch.
   if (timer(kGlitchTimer) < 0) {
     setTimer(kGlitchTimer, kGlitchFrames);
@@ -122,25 +111,18 @@ void oSys::captureGlitch() {
   }
 }
 
-void oSys::releasePieces() {
-  for (auto& piece : sprCustom) {
-    if (piece != gfx::kNoSprite) engine::game().gfx().releaseSprite(piece);
-    piece = gfx::kNoSprite;
-  }
-}
-
 void oSys::onTimer(int index) {
   if (index != kGlitchTimer) return;
   glitch = 0;
   active = 0;
-  releasePieces();
+  level::glitch::releasePieces(sprCustom);
   // Paused, not stopped: the ball's box-contact timer stops them, and an emerging box
   // plays its creation sound only while one of them is paused.
   for (const char* sound : kGlitchSounds) engine::game().pauseSound(sound);
 }
 
 // A room that ends mid-glitch leaves no captured piece behind.
-void oSys::onDestroy() { releasePieces(); }
+void oSys::onDestroy() { level::glitch::releasePieces(sprCustom); }
 
 void oSys::checkLose() {
   if (balsF >= 0) return;
@@ -211,22 +193,7 @@ void oSys::drawScore() {
                    0, corners, 1);
 }
 
-void oSys::drawGlitch() {
-  engine::Game& g = engine::game();
-  for (int i = 1; i < kPieces; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    if (sprCustom[k] != gfx::kNoSprite)
-      g.gfx().drawSprite(sprCustom[k], 0, static_cast<float>(oldx[k]), static_cast<float>(oldy[k]));
-  }
-  engine::Random& rnd = g.random();
-  const int frame = rnd.irandom(0, 3);
-  const auto gx = static_cast<float>(x - rnd.real(0, 1280));
-  const auto gy = static_cast<float>(y + rnd.real(0, 768));
-  gfx::DrawParams p;
-  p.xscale = p.yscale = static_cast<float>(1 + rnd.real(-0.5, 1));
-  p.alpha = static_cast<float>(rnd.real(0, 0.1));
-  g.gfx().drawSprite(g.spriteId("sGlitch"), frame, gx, gy, p);
-}
+void oSys::drawGlitch() { level::glitch::drawPieces(sprCustom, oldx, oldy, x, y); }
 
 void oSys::onKeyHeld(std::string_view key) {
   if (key == "Right") scrF += 10;

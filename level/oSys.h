@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Object.h"
+#include "level/GlitchPieces.h"
 
 /// One per stage room; created before the energy fields, which read numFld and energyFld.
 class oSys : public engine::Object {
@@ -18,7 +19,7 @@ class oSys : public engine::Object {
   static void describe(engine::FieldTable& t);
 
   /// Glitch pieces are numbered 1..kPieces-1 (index 0 unused).
-  static constexpr int kPieces = 20;
+  static constexpr int kPieces = level::glitch::kPieces;
   /// Timer that ends the screen glitch.
   static constexpr int kGlitchTimer = 0;
   static constexpr int kGlitchFrames = 30;
@@ -38,22 +39,16 @@ class oSys : public engine::Object {
   int glitch = 0;     ///< screen glitch running
   int active = 0;     ///< capture requested this frame
   int ammount = kPieces;
-  std::array<engine::gfx::SpriteId, kPieces> sprCustom = noPieces();  ///< captured pieces
-  std::array<int, kPieces> oldx{}, oldy{};               ///< where each piece is drawn
+  level::glitch::Pieces sprCustom = level::glitch::noPieces();  ///< captured pieces
+  level::glitch::Offsets oldx{}, oldy{};                        ///< where each piece is drawn
   double alBack = 0;  ///< background flash alpha
   engine::gfx::Colour colBack = engine::gfx::colours::white;
   int xStar = 0, xStar2 = 0, xStar3 = 0;  ///< HUD stars at 200, 400, 600
   double progS = 0;   ///< progress bar scale, 0..0.5
 
  private:
-  static std::array<engine::gfx::SpriteId, kPieces> noPieces() {
-    std::array<engine::gfx::SpriteId, kPieces> a;
-    a.fill(engine::gfx::kNoSprite);
-    return a;
-  }
   void chaseScore();
   void captureGlitch();
-  void releasePieces();
   void checkLose();
   void checkWin();
   void drawScore();

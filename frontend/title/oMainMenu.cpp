@@ -9,7 +9,7 @@
 #include "frontend/SaveFile.h"
 #include "frontend/oDebug.h"
 #include "frontend/oLoginServ.h"
-#include "frontend/title/GlitchPieces.h"
+#include "level/GlitchPieces.h"
 #include "frontend/title/oMess.h"
 #include "level/effects/oPyl2.h"
 #include "stats/Facade.h"
@@ -98,7 +98,7 @@ void oMainMenu::onCreate() {
 }
 
 // A room left mid-glitch leaves no captured piece behind.
-void oMainMenu::onDestroy() { frontend::title::releasePieces(sprCustom); }
+void oMainMenu::onDestroy() { level::glitch::releasePieces(sprCustom); }
 
 bool oMainMenu::tapAccepted() const {
   if (start == kLastStage) return true;
@@ -112,7 +112,7 @@ void oMainMenu::onTimer(int index) {
     case kGlitchTimer:
       glitch = 0;
       active = 0;
-      frontend::title::releasePieces(sprCustom);
+      level::glitch::releasePieces(sprCustom);
       for (const char* sound : kGlitchSounds) g.pauseSound(sound);
       break;
     case kBurstTimer:
@@ -196,7 +196,7 @@ void oMainMenu::fade() {
 void oMainMenu::captureGlitch() {
   engine::Game& g = engine::game();
   engine::Random& rnd = g.random();
-  frontend::title::capturePieces(sprCustom, oldx, oldy);
+  level::glitch::capturePieces(sprCustom, oldx, oldy);
   // Started only when idle, so a capture never lengthens a running glitch.
   if (timer(kGlitchTimer) >= 0) return;
   setTimer(kGlitchTimer, kGlitchFrames);
@@ -251,7 +251,7 @@ void oMainMenu::onDraw() {
   drawAt("sNameGameWhite", 0, x, y, al5);
   drawCredit();
   drawPrompt();
-  if (glitch) frontend::title::drawPieces(sprCustom, oldx, oldy, x, y);
+  if (glitch) level::glitch::drawPieces(sprCustom, oldx, oldy, x, y);
   drawStatus();
   if (tap)
     drawText(gfx::Font::f3, txt + ourName(), 640, 360, gfx::HAlign::Center, gfx::VAlign::Middle, 1,

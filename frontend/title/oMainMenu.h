@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "frontend/title/GlitchPieces.h"
+#include "level/GlitchPieces.h"
 
 class oMainMenu : public engine::Object {
   FB_OBJECT(oMainMenu, engine::Object)
@@ -23,7 +23,7 @@ class oMainMenu : public engine::Object {
   static constexpr int kLeaveFrames = 200;
   static constexpr int kStreakDepth = -50;
   static constexpr int kTapStreaks = 10;
-  static constexpr int kPieces = frontend::title::kPieces;
+  static constexpr int kPieces = level::glitch::kPieces;
   static constexpr int kLastStage = 3;
   static constexpr double kGrungeMax = 0.7;
 
@@ -49,8 +49,8 @@ class oMainMenu : public engine::Object {
   int glitch = 0;   ///< screen glitch running
   int active = 0;   ///< capture requested this frame
   int ammount = kPieces;
-  frontend::title::Pieces sprCustom = frontend::title::noPieces();  ///< captured pieces, 1..19
-  frontend::title::Offsets oldx{}, oldy{};  ///< where each piece is drawn
+  level::glitch::Pieces sprCustom = level::glitch::noPieces();  ///< captured pieces, 1..19
+  level::glitch::Offsets oldx{}, oldy{};  ///< where each piece is drawn
   double vrs = 0;      ///< save version of this build, from the boot object
   double vrsFile = 0;  ///< save version found at start-up, from the boot object
   std::string txt;     ///< welcome text

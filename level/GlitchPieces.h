@@ -1,13 +1,13 @@
 #pragma once
-// The captured pieces of the title's screen glitch: taking them from the last rendered
-// frame, drawing them displaced with the noise overlay, and releasing them.
+// The captured pieces of the screen glitch (stages and the title): taking them from the
+// last rendered frame, drawing them displaced with the noise overlay, and releasing them.
 #include <array>
 
 #include "engine/gfx/Sprite.h"
 
-namespace frontend::title {
+namespace level::glitch {
 
-/// Pieces are numbered 1..kPieces-1 (index 0 unused), as the level's glitch numbers them.
+/// Pieces are numbered 1..kPieces-1 (index 0 unused).
 inline constexpr int kPieces = 20;
 using Pieces = std::array<engine::gfx::SpriteId, kPieces>;
 using Offsets = std::array<int, kPieces>;
@@ -23,4 +23,4 @@ void drawPieces(const Pieces& pieces, const Offsets& oldx, const Offsets& oldy, 
 /// Releases every existing piece and empties its slot.
 void releasePieces(Pieces& pieces);
 
-}  // namespace frontend::title
+}  // namespace level::glitch

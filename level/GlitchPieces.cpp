@@ -1,9 +1,9 @@
-#include "frontend/title/GlitchPieces.h"
+#include "level/GlitchPieces.h"
 
 #include "engine/core/Game.h"
 #include "engine/gfx/Renderer.h"
 
-namespace frontend::title {
+namespace level::glitch {
 
 namespace gfx = engine::gfx;
 
@@ -54,4 +54,4 @@ void releasePieces(Pieces& pieces) {
   }
 }
 
-}  // namespace frontend::title
+}  // namespace level::glitch
