@@ -37,17 +37,7 @@ void Object::usePhysics(bool active) {
   if (body_ != physics::kNoBody || sprite == gfx::kNoSprite) return;
   const gfx::SpriteInfo* info = game().gfx().info(sprite);
   if (!info) return;
-  physics::BodyDef def;
-  def.owner = id_;
-  def.x = x;
-  def.y = y;
-  def.angle = angle;
-  def.xscale = xscale;
-  def.yscale = yscale;
-  def.shape = info->shape;
-  def.settings = info->physics;
-  def.active = active;
-  body_ = game().physics().createBody(def);
+  usePhysicsShape(info->shape, info->physics, active);
 }
 
 void Object::usePhysicsShape(const gfx::CollisionShape& shape, const gfx::PhysicsSettings& settings, bool active) {
